@@ -1,0 +1,24 @@
+#pragma once
+// Reading the modifier box into a sign and a magnitude, and correcting the
+// shown total: the modifier counted in it comes out and the new one goes in.
+
+#include <QString>
+#include <optional>
+
+#include "rollengine.h"
+
+namespace modifier {
+
+// A text the box can read: empty, a lone sign, a sign and a 16-bit number, or
+// a 16-bit number ("--2" is sign "-" and -2; " -4" is sign "+" and -4).
+bool acceptable(const QString &t);
+
+// Reads the text into PendingSign and PendingModifier. Returns false for a
+// text that is not acceptable; its sign, if it has one, is already taken.
+bool read(const QString &t, RollerVariables &v);
+
+// Applies the pending modifier. Returns the new total box text, or nullopt
+// when the box is empty and stays so.
+std::optional<QString> correct(RollerVariables &v, const QString &totalText);
+
+} // namespace modifier

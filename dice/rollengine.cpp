@@ -1,0 +1,93 @@
+#include "rollengine.h"
+
+#include <cmath>
+
+Verdict classify(qint64 value, const SuccessRule &rule)
+{
+    if (!rule.target)
+        return Verdict::None;
+    const qint64 t = *rule.target;
+    // Both tests run in this order; the options exclude each other.
+    Verdict v = Verdict::None;
+    if (rule.greater)
+        v = value >= t ? Verdict::Success : Verdict::Failure;
+    if (rule.less)
+        v = value <= t ? Verdict::Success : Verdict::Failure;
+    return v;
+}
+
+qint64 RollEngine::draw(qint16 sides)
+{
+    m_random.reseedFromClock();
+    const float r = m_random.next();
+    // The product of two single-precision values is exact in double.
+    return qint64(std::floor(double(float(sides)) * double(r) + 1.0));
+}
+
+qint64 RollEngine::addRerolls(qint64 first)
+{
+    if (first != 6)
+        return first;
+    qint64 sum = 6;
+    qint64 value = 6;
+    while (value == 6) {
+        value = qint64(std::floor(6.0 * double(m_random.next()) + 1.0));
+        sum += value;
+    }
+    return sum;
+}
+
+void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &out,
+                         bool rerollOnlySixSided)
+{
+    v.DieValue = draw(v.DieSides);
+    if (v.DieValue == 6 && ctx.rerollTicked() && (!rerollOnlySixSided || v.DieSides == 6))
+        v.DieValue = addRerolls(v.DieValue);
+    v.RollSum += v.DieValue;
+    v.DiceDone += 1;
+    const QString line = text::fromInt(v.DieValue);
+    out.results.append(line);
+    if (!ctx.successTicked())
+        return;
+    switch (classify(v.DieValue, ctx.successRule())) {
+    case Verdict::Success:
+        out.successes.append(line);
+        v.Successes += 1;
+        break;
+    case Verdict::Failure:
+        out.failures.append(line);
+        break;
+    case Verdict::None:
+        break;
+    }
+}
+
+void RollEngine::batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieLists &out)
+{
+    v.RollSum = 0;
+    v.DiceDone = 0;
+    v.DiceToRoll = count;
+    v.DiceTotal += v.DiceToRoll;
+    out.results.reserve(out.results.size() + qMax<qint16>(count, 0));
+    // A negative count (which no count box accepts) rolls nothing.
+    while (v.DiceDone < v.DiceToRoll)
+        dieStep(v, ctx, out);
+}
+
+qint64 reapplyModifier(RollerVariables &v, qint64 shownTotal)
+{
+    const qint64 out = v.AppliedSign == u"+" ? -qint64(v.AppliedModifier) : qint64(v.AppliedModifier);
+    v.AppliedModifier = v.PendingModifier;
+    const qint64 in = v.PendingSign == u"+" ? qint64(v.AppliedModifier) : -qint64(v.AppliedModifier);
+    return shownTotal + out + in;
+}
+
+QString updateRunningTotal(RollerVariables &v, const QString &totalText)
+{
+    if (totalText.isEmpty()) {
+        const bool plus = v.PendingSign == u"+";
+        return text::fromInt(plus ? v.RollSum + v.AppliedModifier : v.RollSum - v.AppliedModifier);
+    }
+    v.RunningTotal = reapplyModifier(v, text::toInt64(totalText).value_or(0)) + v.RollSum;
+    return text::fromInt(v.RunningTotal);
+}

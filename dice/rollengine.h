@@ -1,0 +1,91 @@
+#pragma once
+// The roll engine shared by both rollers: the roller variables, the draw of
+// one die, the re-roll of sixes, the die step with its success sorting, and
+// the running total. No widgets: a roller hands in what its controls say
+// through DieContext and gets the new list lines back in DieLists.
+//
+// Counters, sums and totals are 64-bit, so no session is long enough and no
+// roll big enough to overflow them; what the user types stays 16-bit.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "services.h"
+#include "textservices.h"
+
+struct RollerVariables {
+    qint64 DieValue = 0;
+    qint64 DiceDone = 0;
+    qint16 DiceToRoll = 0;
+    qint64 RollSum = 0;
+    qint64 RunningTotal = 0;
+    qint16 AppliedModifier = 0;
+    qint16 PendingModifier = 0;
+    QString AppliedSign = QStringLiteral("+");
+    QString PendingSign;
+    qint16 DieSides = 6;
+    qint64 Successes = 0;
+    qint64 DiceTotal = 0;
+    QString OrdinalText;
+    text::Currency SuccessRatio;
+};
+
+// How a die is judged while the success test is on.
+struct SuccessRule {
+    std::optional<qint16> target; // the target box as a 16-bit integer
+    bool greater = true;          // "Greater than target" selected
+    bool less = false;            // "Less than target" selected
+};
+
+// What the roller's controls say; read afresh for every die.
+class DieContext {
+public:
+    virtual bool rerollTicked() const = 0;
+    virtual bool successTicked() const = 0;
+    virtual SuccessRule successRule() const = 0;
+
+protected:
+    ~DieContext() = default;
+};
+
+// Lines a roll adds to the results, success and failure lists, in order.
+struct DieLists {
+    QStringList results, successes, failures;
+};
+
+enum class Verdict { None, Success, Failure };
+
+// A die equal to the target succeeds under either sense.
+Verdict classify(qint64 value, const SuccessRule &rule);
+
+class RollEngine {
+public:
+    explicit RollEngine(RandomSource &random) : m_random(random) {}
+
+    // Reseeds from the clock, then floor(sides * r) + 1 for a fraction r.
+    qint64 draw(qint16 sides);
+    // A first value of 6 gains further six-sided draws, without reseeding,
+    // while they show 6: 6, 6, 2 gives 14.
+    qint64 addRerolls(qint64 first);
+
+    // One die: draw, re-roll sixes (when the box is ticked and, for a roller
+    // that asks for it, only on six-sided dice), count, list and sort it.
+    void dieStep(RollerVariables &v, const DieContext &ctx, DieLists &out,
+                 bool rerollOnlySixSided = false);
+
+    // The single-size batch: DiceToRoll dice of DieSides, counted into
+    // DiceTotal before the first die.
+    void batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieLists &out);
+
+private:
+    RandomSource &m_random;
+};
+
+// Takes the applied modifier (with AppliedSign) out of a shown total and puts
+// the pending one (with PendingSign) in; AppliedModifier := PendingModifier.
+qint64 reapplyModifier(RollerVariables &v, qint64 shownTotal);
+
+// The running-total update after a roll command: the new text of the total
+// box, with the modifier counted once.
+QString updateRunningTotal(RollerVariables &v, const QString &totalText);

@@ -1,0 +1,96 @@
+#include "form.h"
+
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "twips.h"
+
+Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void Form::setClientSize(int widthTwips, int heightTwips)
+{
+    setFixedSize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
+}
+
+QMdiSubWindow *Form::openAsChild(QMdiArea *workspace)
+{
+    auto *sub = new QMdiSubWindow(workspace, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setWidget(this);
+    sub->setWindowTitle(windowTitle());
+    sub->setWindowIcon(windowIcon());
+    workspace->addSubWindow(sub);
+    sub->ensurePolished();
+    const QMargins m = sub->contentsMargins();
+    sub->setFixedSize(size().grownBy(m));
+    return sub;
+}
+
+QMdiSubWindow *Form::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+QWidget *Form::frameWidget() const
+{
+    if (QMdiSubWindow *sub = subWindow())
+        return sub;
+    return const_cast<Form *>(this);
+}
+
+QRect Form::framePixels() const
+{
+    const QWidget *w = frameWidget();
+    return w->isWindow() ? w->frameGeometry() : w->geometry();
+}
+
+void Form::setFramePixels(const QRect &r)
+{
+    QWidget *w = frameWidget();
+    if (w->isWindow()) {
+        const QSize frame = w->frameGeometry().size() - w->size();
+        w->move(r.topLeft());
+        w->resize(r.size() - frame);
+        return;
+    }
+    if (w->minimumSize() == w->maximumSize() && w->size() != r.size())
+        w->setFixedSize(r.size());
+    w->setGeometry(r);
+}
+
+float Form::read(float Placed::*field, int pixels) const
+{
+    if (m_placed && m_placed->pixels == framePixels())
+        return (*m_placed).*field;
+    return float(twips::fromPixels(pixels));
+}
+
+float Form::left() const { return read(&Placed::left, framePixels().x()); }
+float Form::top() const { return read(&Placed::top, framePixels().y()); }
+float Form::width() const { return read(&Placed::width, framePixels().width()); }
+float Form::height() const { return read(&Placed::height, framePixels().height()); }
+
+void Form::moveTo(float left, float top) { moveTo(left, top, width(), height()); }
+
+void Form::moveTo(float left, float top, float width, float height)
+{
+    const QRect r(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
+                  twips::toPixels(height));
+    setFramePixels(r);
+    m_placed = Placed{left, top, width, height, framePixels()};
+}
+
+void Form::keyPressEvent(QKeyEvent *e)
+{
+    if (m_defaultButton && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (m_defaultButton->isEnabled() && m_defaultButton->isVisible())
+            m_defaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The run-time services a window may need, passed in rather than reached
+// for, so that tests can hand in fakes: a clock that stands still or ticks,
+// a random source that replays given fractions, dialogs answered from a
+// script, a beeper that counts, and an end that records instead of exiting.
+
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+
+// The current date and time of day, and a fine-grained reading for reseeding.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    // Nanoseconds since some fixed start; cheap enough to read once per die.
+    virtual qint64 ticks() const = 0;
+};
+
+// A reseedable source of single-precision fractions in [0, 1).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Mixes the clock into the generator's state: draws still differ when
+    // the clock has not moved since the last reseed.
+    virtual void reseedFromClock() = 0;
+    virtual float next() = 0;
+};
+
+enum class Buttons { Ok, YesNo };
+enum class Icon { None, Warning };
+enum class Answer { Ok, Yes, No };
+
+// Modal message and input boxes. An empty title means the box has none of
+// its own (the application's name is shown, as usual for such boxes).
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer message(const QString &text, Buttons buttons = Buttons::Ok,
+                           const QString &title = {}, Icon icon = Icon::None) = 0;
+    // The answer, or the empty text on Cancel.
+    virtual QString input(const QString &prompt, const QString &defaultText) = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// Ending the program at once, without any window's unload handling.
+class Ender {
+public:
+    virtual ~Ender() = default;
+    virtual void end() = 0;
+};
+
+struct Services {
+    Clock &clock;
+    RandomSource &random;
+    Dialogs &dialogs;
+    Beeper &beeper;
+    Ender &ender;
+};
+
+// The screen's width and height in twips.
+QSize screenSizeTwips();
+
+// The application's identity, shown on the splash window.
+namespace appinfo {
+inline const QString title = QStringLiteral("Cubeteer");
+constexpr int major = 3;
+constexpr int minor = 2;
+constexpr int revision = 0;
+} // namespace appinfo

@@ -1,0 +1,90 @@
+#include "systemservices.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <chrono>
+
+#include "twips.h"
+
+QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+
+qint64 SystemClock::ticks() const
+{
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+constexpr quint64 golden = 0x9E3779B97F4A7C15ull;
+
+quint64 mix64(quint64 z)
+{
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+} // namespace
+
+MixingRandom::MixingRandom(const Clock &clock, quint64 initialState)
+    : m_clock(clock), m_state(mix64(initialState))
+{
+}
+
+void MixingRandom::reseedFromClock()
+{
+    // The old state stays in the mix, so a clock that has not moved still
+    // leads to a new state.
+    m_state = mix64(m_state ^ mix64(quint64(m_clock.ticks()) + golden));
+}
+
+float MixingRandom::next()
+{
+    m_state += golden;
+    // 24 bits: every fraction k / 2^24 is exact in single precision and < 1.
+    return float(mix64(m_state) >> 40) * (1.0f / 16777216.0f);
+}
+
+namespace {
+QString boxTitle(const QString &title)
+{
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+} // namespace
+
+Answer QtDialogs::message(const QString &text, Buttons buttons, const QString &title, Icon icon)
+{
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    boxTitle(title), text,
+                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    const int r = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+QString QtDialogs::input(const QString &prompt, const QString &defaultText)
+{
+    QInputDialog box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("InputBox"));
+    box.setWindowTitle(boxTitle({}));
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+void SystemBeeper::beep() { QApplication::beep(); }
+
+void AppEnder::end() { QCoreApplication::exit(0); }
+
+QSize screenSizeTwips()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    const QSize px = s ? s->size() : QSize(800, 600);
+    return {px.width() * twips::perPixel, px.height() * twips::perPixel};
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The real services: system clock, mixing random generator, Qt's message and
+// input boxes, the system beep and QCoreApplication::exit.
+
+#include "services.h"
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override;
+    qint64 ticks() const override;
+};
+
+// A 64-bit state advanced and finalised with the SplitMix64 mixer. Written
+// here rather than taken from <random>: a roll reseeds before every die, and
+// seeding a standard engine (mt19937 fills 624 words) would cost more than
+// the die itself; SplitMix64 mixes a seed into its state in a few cycles.
+class MixingRandom final : public RandomSource {
+public:
+    MixingRandom(const Clock &clock, quint64 initialState);
+    void reseedFromClock() override;
+    float next() override;
+
+private:
+    const Clock &m_clock;
+    quint64 m_state;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    Answer message(const QString &text, Buttons buttons, const QString &title, Icon icon) override;
+    QString input(const QString &prompt, const QString &defaultText) override;
+};
+
+class SystemBeeper final : public Beeper {
+public:
+    void beep() override;
+};
+
+class AppEnder final : public Ender {
+public:
+    void end() override;
+};

@@ -1,0 +1,116 @@
+#pragma once
+// Fakes for the run-time services, so that a test can script the dice, the
+// time and the user's answers, and count the beeps.
+
+#include <QDateTime>
+#include <QList>
+#include <deque>
+#include <functional>
+#include <variant>
+
+#include "services.h"
+
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 12, 12), QTime(7, 4, 55)))
+        : m_now(start) {}
+    QDateTime now() const override { return m_now; }
+    qint64 ticks() const override
+    {
+        const qint64 t = m_ticks;
+        m_ticks += m_tickStep; // a clock that ticks on its own between readings
+        return t;
+    }
+    void advance(qint64 ms)
+    {
+        m_now = m_now.addMSecs(ms);
+        m_ticks += ms * 1000000;
+    }
+    void set(const QDateTime &t) { m_now = t; }
+    // Nanoseconds added after each reading of ticks(); 0 stands still.
+    void setTickStep(qint64 ns) { m_tickStep = ns; }
+
+private:
+    QDateTime m_now;
+    mutable qint64 m_ticks = 1'000'000'000;
+    qint64 m_tickStep = 0;
+};
+
+// Replays given fractions in order; reseeds are counted and change nothing.
+class ReplayRandom final : public RandomSource {
+public:
+    ReplayRandom() = default;
+    ReplayRandom(std::initializer_list<float> f) : m_fractions(f) {}
+    void queue(std::initializer_list<float> f) { m_fractions.insert(m_fractions.end(), f); }
+    // The fractions that make dice of the given sides show these faces.
+    void queueFaces(int sides, std::initializer_list<int> faces)
+    {
+        for (int v : faces)
+            m_fractions.push_back(face(v, sides));
+    }
+    static float face(int value, int sides) { return (float(value) - 0.5f) / float(sides); }
+
+    void reseedFromClock() override { ++reseeds; }
+    float next() override;
+    qsizetype left() const { return qsizetype(m_fractions.size()); }
+    int reseeds = 0;
+    int draws = 0;
+
+private:
+    std::deque<float> m_fractions;
+};
+
+struct Asked {
+    enum Kind { Message, Input } kind;
+    QString text; // message text or input prompt
+    QString title;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    QString defaultText;
+};
+
+// Answers boxes from a script, in order, and records every question. A
+// message box with only an OK button needs no scripted answer.
+class ScriptedDialogs final : public Dialogs {
+public:
+    void answer(Answer a) { m_script.emplace_back(a); }
+    void answerInput(const QString &text) { m_script.emplace_back(text); }
+    void answerInputs(std::initializer_list<QString> texts)
+    {
+        for (const QString &t : texts)
+            answerInput(t);
+    }
+    qsizetype pending() const { return qsizetype(m_script.size()); }
+
+    Answer message(const QString &text, Buttons buttons, const QString &title, Icon icon) override;
+    QString input(const QString &prompt, const QString &defaultText) override;
+
+    QList<Asked> asked;
+    // Called as each box opens, before it is answered.
+    std::function<void(const Asked &)> onAsk;
+
+private:
+    std::deque<std::variant<Answer, QString>> m_script;
+};
+
+class CountingBeeper final : public Beeper {
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class RecordingEnder final : public Ender {
+public:
+    void end() override { ++ends; }
+    int ends = 0;
+};
+
+// All fakes in one place, with the bundle the windows take.
+struct FakeServices {
+    FakeClock clock;
+    ReplayRandom random;
+    ScriptedDialogs dialogs;
+    CountingBeeper beeper;
+    RecordingEnder ender;
+    Services services{clock, random, dialogs, beeper, ender};
+};
