@@ -1,4 +1,311 @@
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+#include <cmath>
+#include <limits>
+
+#include "textservices.h"
+
+class TestTextServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isNumeric_data();
+    void isNumeric();
+    void toInt16Text_data();
+    void toInt16Text();
+    void toInt16Double_data();
+    void toInt16Double();
+    void toInt64_data();
+    void toInt64();
+    void fromInt_data();
+    void fromInt();
+    void ordinalCompare_data();
+    void ordinalCompare();
+    void currencyFromDouble_data();
+    void currencyFromDouble();
+    void formatPercent_data();
+    void formatPercent();
+    void format00_data();
+    void format00();
+    void timeFormats_data();
+    void timeFormats();
+    void weekday();
+};
+
+void TestTextServices::isNumeric_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("numeric");
+
+    QTest::newRow("digit") << "5" << true;
+    QTest::newRow("minus sign") << "-3" << true;
+    QTest::newRow("plus sign") << "+7" << true;
+    QTest::newRow("blanks around decimal") << " 2.5 " << true;
+    QTest::newRow("no whole part") << ".5" << true;
+    QTest::newRow("no fraction part") << "5." << true;
+    QTest::newRow("leading zero") << "05" << true;
+    QTest::newRow("zero point seven") << "0.7" << true;
+    QTest::newRow("blank before sign") << " -4" << true;
+    QTest::newRow("tab around") << "\t8\t" << true;
+
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank only") << " " << false;
+    QTest::newRow("lone minus") << "-" << false;
+    QTest::newRow("lone plus") << "+" << false;
+    QTest::newRow("lone point") << "." << false;
+    QTest::newRow("signed point") << "-." << false;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("trailing letter") << "1a" << false;
+    QTest::newRow("double sign") << "--2" << false;
+    QTest::newRow("exponent") << "1e5" << false;
+    QTest::newRow("comma decimal") << "1,5" << false;
+    QTest::newRow("inner blank") << "5 5" << false;
+    QTest::newRow("blank between sign and digits") << "- 5" << false;
+    QTest::newRow("two points") << "1.2.3" << false;
+}
+
+void TestTextServices::isNumeric()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, numeric);
+    QCOMPARE(text::isNumeric(input), numeric);
+    QCOMPARE(text::toDouble(input).has_value(), numeric);
+}
+
+// expected < -32768 stands for "no value".
+constexpr int noValue = -40000;
+
+void TestTextServices::toInt16Text_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("half down to even 0") << "0.5" << 0;
+    QTest::newRow("half up to even 2") << "1.5" << 2;
+    QTest::newRow("half down to even 2") << "2.5" << 2;
+    QTest::newRow("negative half to even") << "-2.5" << -2;
+    QTest::newRow("below half") << "6.4" << 6;
+    QTest::newRow("above half") << "6.6" << 7;
+    QTest::newRow("leading zero") << "05" << 5;
+    QTest::newRow("blanks and sign") << " -4 " << -4;
+    QTest::newRow("top rounds down into range") << "32767.4" << 32767;
+    QTest::newRow("top rounds up out of range") << "32767.5" << noValue;
+    QTest::newRow("bottom half rounds to even") << "-32768.5" << -32768;
+    QTest::newRow("bottom exact") << "-32768" << -32768;
+    QTest::newRow("below bottom") << "-32769" << noValue;
+    QTest::newRow("far above top") << "40000" << noValue;
+    QTest::newRow("overlong digits") << QString(400, u'9') << noValue;
+    QTest::newRow("not numeric") << "abc" << noValue;
+    QTest::newRow("empty") << "" << noValue;
+}
+
+void TestTextServices::toInt16Text()
+{
+    QFETCH(QString, input);
+    QFETCH(int, expected);
+    const std::optional<qint16> got = text::toInt16(input);
+    if (expected == noValue) {
+        QVERIFY2(!got, qPrintable(QString::number(got.value_or(0))));
+    } else {
+        QVERIFY(got);
+        QCOMPARE(int(*got), expected);
+    }
+}
+
+void TestTextServices::toInt16Double_data()
+{
+    QTest::addColumn<double>("input");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("half to even 0") << 0.5 << 0;
+    QTest::newRow("half to even 2") << 1.5 << 2;
+    QTest::newRow("negative half to even") << -2.5 << -2;
+    QTest::newRow("top out of range") << 32767.5 << noValue;
+    QTest::newRow("bottom half to even") << -32768.5 << -32768;
+    QTest::newRow("bottom past half") << -32768.6 << noValue;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << noValue;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << noValue;
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << noValue;
+}
+
+void TestTextServices::toInt16Double()
+{
+    QFETCH(double, input);
+    QFETCH(int, expected);
+    const std::optional<qint16> got = text::toInt16(input);
+    if (expected == noValue) {
+        QVERIFY(!got);
+    } else {
+        QVERIFY(got);
+        QCOMPARE(int(*got), expected);
+    }
+}
+
+void TestTextServices::toInt64_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("expected");
+
+    QTest::newRow("beyond 32 bits") << "123456789012" << true << Q_INT64_C(123456789012);
+    QTest::newRow("nine digits") << "123456789" << true << Q_INT64_C(123456789);
+    QTest::newRow("negative") << "-5" << true << Q_INT64_C(-5);
+    QTest::newRow("above 16 bits") << "32777" << true << Q_INT64_C(32777);
+    QTest::newRow("half to even") << "2.5" << true << Q_INT64_C(2);
+    QTest::newRow("not numeric") << "x" << false << Q_INT64_C(0);
+    QTest::newRow("empty") << "" << false << Q_INT64_C(0);
+}
+
+void TestTextServices::toInt64()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, valid);
+    QFETCH(qint64, expected);
+    const std::optional<qint64> got = text::toInt64(input);
+    QCOMPARE(got.has_value(), valid);
+    if (valid)
+        QCOMPARE(*got, expected);
+}
+
+void TestTextServices::fromInt_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero") << Q_INT64_C(0) << "0";
+    QTest::newRow("negative") << Q_INT64_C(-7) << "-7";
+    QTest::newRow("above 16 bits") << Q_INT64_C(40000) << "40000";
+    QTest::newRow("ten") << Q_INT64_C(10) << "10";
+}
+
+void TestTextServices::fromInt()
+{
+    QFETCH(qint64, value);
+    QFETCH(QString, expected);
+    QCOMPARE(text::fromInt(value), expected);
+}
+
+void TestTextServices::ordinalCompare_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("sign");
+
+    QTest::newRow("leading zero sorts low") << "05" << "1" << -1;
+    QTest::newRow("longer text after prefix") << "0.4" << "0" << 1;
+    QTest::newRow("minus before digits") << "-3" << "0" << -1;
+    QTest::newRow("blank before digits") << " 5" << "0" << -1;
+    QTest::newRow("lower case after upper") << "a" << "B" << 1;
+    QTest::newRow("empty before anything") << "" << "0" << -1;
+    QTest::newRow("ten after one") << "10" << "1" << 1;
+    QTest::newRow("nine after ten") << "9" << "10" << 1;
+    QTest::newRow("equal") << "12" << "12" << 0;
+    QTest::newRow("case matters") << "a" << "A" << 1;
+}
+
+void TestTextServices::ordinalCompare()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, sign);
+    const auto sgn = [](int v) { return (v > 0) - (v < 0); };
+    QCOMPARE(sgn(text::ordinalCompare(a, b)), sign);
+    QCOMPARE(sgn(text::ordinalCompare(b, a)), -sign);
+}
+
+void TestTextServices::currencyFromDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("tenThousandths");
+
+    QTest::newRow("1/32 tie to even down") << 1.0 / 32 << Q_INT64_C(312);
+    QTest::newRow("7/32 tie to even up") << 7.0 / 32 << Q_INT64_C(2188);
+    QTest::newRow("2/3 rounds up") << 2.0 / 3 << Q_INT64_C(6667);
+    QTest::newRow("1/150 rounds up") << 1.0 / 150 << Q_INT64_C(67);
+    QTest::newRow("1/30000 rounds to zero") << 1.0 / 30000 << Q_INT64_C(0);
+    QTest::newRow("1/15000 rounds to one") << 1.0 / 15000 << Q_INT64_C(1);
+    QTest::newRow("one") << 1.0 << Q_INT64_C(10000);
+}
+
+void TestTextServices::currencyFromDouble()
+{
+    QFETCH(double, value);
+    QFETCH(qint64, tenThousandths);
+    QCOMPARE(text::Currency::fromDouble(value).tenThousandths, tenThousandths);
+}
+
+void TestTextServices::formatPercent_data()
+{
+    QTest::addColumn<qint64>("tenThousandths");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("whole") << Q_INT64_C(10000) << "100.00%";
+    QTest::newRow("a third") << Q_INT64_C(3333) << "33.33%";
+    QTest::newRow("two thirds") << Q_INT64_C(6667) << "66.67%";
+    QTest::newRow("single digit whole part") << Q_INT64_C(312) << "3.12%";
+    QTest::newRow("rounded tie") << Q_INT64_C(2188) << "21.88%";
+    QTest::newRow("no whole part") << Q_INT64_C(67) << ".67%";
+    QTest::newRow("zero") << Q_INT64_C(0) << ".00%";
+    QTest::newRow("smallest") << Q_INT64_C(1) << ".01%";
+    QTest::newRow("trailing zeros kept") << Q_INT64_C(2500) << "25.00%";
+}
+
+void TestTextServices::formatPercent()
+{
+    QFETCH(qint64, tenThousandths);
+    QFETCH(QString, expected);
+    QCOMPARE(text::formatPercent(text::Currency{tenThousandths}), expected);
+}
+
+void TestTextServices::format00_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("one digit padded") << 7 << "07";
+    QTest::newRow("two digits kept") << 12 << "12";
+    QTest::newRow("zero padded") << 0 << "00";
+    QTest::newRow("three digits kept") << 123 << "123";
+}
+
+void TestTextServices::format00()
+{
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    QCOMPARE(text::format00(value), expected);
+}
+
+void TestTextServices::timeFormats_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("hourMinute");
+    QTest::addColumn<QString>("longTime");
+
+    QTest::newRow("morning") << QTime(7, 4, 55) << "7" << "07:04" << "7:04:55 AM";
+    QTest::newRow("midnight") << QTime(0, 0, 0) << "0" << "00:00" << "12:00:00 AM";
+    QTest::newRow("just past noon") << QTime(12, 0, 1) << "12" << "12:00" << "12:00:01 PM";
+    QTest::newRow("late evening") << QTime(23, 33, 33) << "23" << "23:33" << "11:33:33 PM";
+    QTest::newRow("last minute") << QTime(23, 59, 0) << "23" << "23:59" << "11:59:00 PM";
+    QTest::newRow("last minute before noon") << QTime(11, 59, 59) << "11" << "11:59" << "11:59:59 AM";
+}
+
+void TestTextServices::timeFormats()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, hour);
+    QFETCH(QString, hourMinute);
+    QFETCH(QString, longTime);
+    QCOMPARE(text::formatHour(time), hour);
+    QCOMPARE(text::formatHourMinute(time), hourMinute);
+    QCOMPARE(text::formatLongTime(time), longTime);
+}
+
+void TestTextServices::weekday()
+{
+    QCOMPARE(text::formatWeekday(QDate(2026, 12, 12)), QStringLiteral("Saturday"));
+    QCOMPARE(text::formatWeekday(QDate(2026, 12, 14)), QStringLiteral("Monday"));
+}
+
+QTEST_GUILESS_MAIN(TestTextServices)
 #include "tst_textservices.moc"
