@@ -1,1 +1,29 @@
-int main() { return 0; }
+#include <QApplication>
+#include <random>
+
+#include "appicon.h"
+#include "mainwindow.h"
+#include "splashwindow.h"
+#include "systemservices.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(appinfo::title);
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(appinfo::major).arg(appinfo::minor).arg(appinfo::revision));
+    QApplication::setWindowIcon(appIcon());
+
+    SystemClock clock;
+    MixingRandom random(clock, std::random_device{}());
+    QtDialogs dialogs;
+    SystemBeeper beeper;
+    AppEnder ender;
+    Services services{clock, random, dialogs, beeper, ender};
+
+    MainWindow main(services);
+    auto *splash = new SplashWindow;
+    QObject::connect(splash, &SplashWindow::unloaded, &main, &MainWindow::MDIForm_Load);
+    splash->show();
+    return app.exec();
+}

@@ -38,6 +38,12 @@ void TextBox::focusOutEvent(QFocusEvent *e)
     QTimer::singleShot(0, this, [this] { Q_EMIT lostFocus(); });
 }
 
+void selectFocusedText()
+{
+    if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        box->setSelection(0, int(box->text().size()));
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     QLabel::mouseReleaseEvent(e);

@@ -37,6 +37,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 };
 
+// Selects the whole text of the focused control when it is a text box.
+void selectFocusedText();
+
 enum class Kind { Frame, Option, Check, Text, Label, List, Button, VScroll, Image };
 
 enum Style : unsigned {

@@ -56,8 +56,11 @@ QString boxTitle(const QString &title)
 
 Answer QtDialogs::message(const QString &text, Buttons buttons, const QString &title, Icon icon)
 {
+    // A carriage return alone breaks the line, as the program's texts expect.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    boxTitle(title), text,
+                    boxTitle(title), shown,
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));

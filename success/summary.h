@@ -1,0 +1,25 @@
+#pragma once
+// The success summary written after each roll while the success test is on:
+// the sentence that counts successes against the dice rolled since the
+// results were last cleared, and the ratio line or an encouragement.
+
+#include <QString>
+#include <optional>
+
+#include "textservices.h"
+
+namespace summary {
+
+struct Result {
+    QString sentence;                     // caption of txtSuccess
+    bool ratioVisible = true;             // lblRatio shown or hidden
+    std::optional<QString> ratioCaption;  // nullopt: lblRatio keeps its caption
+    std::optional<QString> ordinalText;   // set only by the all-failures sentence
+    std::optional<text::Currency> ratio;  // nullopt when no die was rolled
+    QString ratioText;                    // the ratio as "##.00%"
+};
+
+// S successes out of D dice.
+Result summarize(qint64 successes, qint64 dice);
+
+} // namespace summary

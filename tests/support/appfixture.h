@@ -1,0 +1,110 @@
+#pragma once
+// The main window with the single-size roller, on fake services, shown and
+// active, for tests that drive the real widgets.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "fakes.h"
+#include "mainwindow.h"
+#include "singleroller.h"
+#include "successwindow.h"
+
+struct AppFixture {
+    FakeServices fakes;
+    std::unique_ptr<MainWindow> main;
+
+    AppFixture()
+    {
+        main = std::make_unique<MainWindow>(fakes.services);
+        main->MDIForm_Load();
+        activate();
+    }
+
+    SingleRoller &roller() const { return *main->frmCubeteer(); }
+
+    template <class T = QWidget> T *w(const char *name) const
+    {
+        T *found = main->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    QLineEdit *box(const char *name) const { return w<QLineEdit>(name); }
+    QStringList lines(const char *list) const
+    {
+        QStringList out;
+        const QListWidget *l = w<QListWidget>(list);
+        for (int i = 0; i < l->count(); ++i)
+            out << l->item(i)->text();
+        return out;
+    }
+    QString total() const { return w<QLabel>("txtTotal")->text(); }
+
+    // After a modal box no window is active until one is activated again.
+    void activate() const
+    {
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main.get()))
+            qFatal("main window did not become active");
+    }
+
+    // Focus into a box as a user would (a click), then wait for the focus
+    // handlers, which run once Qt has finished moving the focus.
+    void focus(QWidget *target) const
+    {
+        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
+                          target->mapTo(target->window(), target->rect().center()));
+        settle();
+    }
+    // Replaces the whole text of a box by typing, as a user would.
+    void retype(QLineEdit *b, const QString &text) const
+    {
+        focus(b);
+        b->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(b, Qt::Key_Delete);
+        else
+            QTest::keyClicks(b, text);
+        settle();
+    }
+    void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers m = {}) const
+    {
+        QTest::keyClick(target, key, m);
+        settle();
+    }
+    // F-keys and other shortcuts go through the window system path.
+    void shortcut(Qt::Key key, Qt::KeyboardModifiers m = {}) const
+    {
+        QTest::keyClick(main->windowHandle(), key, m);
+        settle();
+    }
+    void click(QWidget *target) const
+    {
+        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
+                          target->mapTo(target->window(), target->rect().center()));
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    QStringList asked() const
+    {
+        QStringList out;
+        for (const Asked &a : fakes.dialogs.asked)
+            out << (a.kind == Asked::Input ? QStringLiteral("input:") + a.text + u'|' + a.defaultText
+                                           : QStringLiteral("message:") + a.text);
+        return out;
+    }
+};
