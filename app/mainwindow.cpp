@@ -2,11 +2,10 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 #include "services.h"
-#include "singleroller.h"
-#include "successwindow.h"
 #include "twips.h"
 
 namespace {

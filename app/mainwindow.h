@@ -18,9 +18,10 @@
 
 #include "module1.h"
 #include "shell.h"
+#include "singleroller.h"
+#include "successwindow.h"
 
 class QMdiArea;
-class SingleRoller;
 
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,6 +76,15 @@ struct AppFixture {
             QTest::keyClick(b, Qt::Key_Delete);
         else
             QTest::keyClicks(b, text);
+        settle();
+    }
+    // Replaces the whole text at once, as pasting does: one change.
+    void paste(QLineEdit *b, const QString &text) const
+    {
+        focus(b);
+        b->selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
         settle();
     }
     void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers m = {}) const
