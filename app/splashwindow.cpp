@@ -1,0 +1,165 @@
+#include "splashwindow.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "appicon.h"
+#include "controls.h"
+#include "services.h"
+#include "twips.h"
+
+namespace {
+
+const ControlSpec kControls[] = {
+    {"Frame1", Kind::Frame, "", 150, 60, 5496, 2712},
+    {"lblProductName", Kind::Label, "Product", 720, 240, 3915, 765, "Frame1", nullptr, AutoSize},
+    {"lblPlatform", Kind::Label, "for Windows 95", 2670, 1080, 2340, 360, "Frame1", nullptr,
+     RightAligned | AutoSize},
+    {"imgLogo", Kind::Image, "", 360, 1080, 1812, 1668, "Frame1"},
+    {"lblVersion", Kind::Label, "Version", 3720, 1560, 888, 288, "Frame1", nullptr,
+     RightAligned | AutoSize},
+    {"lblCreator", Kind::Label, "Created by:  The Cubeteer Team", 3120, 2280, 2055, 225, "Frame1",
+     nullptr, RightAligned | AutoSize},
+};
+
+// Labels stay clear of the frame's right border by this much.
+constexpr int kInsetTwips = 120;
+
+// Sizes a label to its text, keeping its left and top, unless that would
+// carry it past its container's right edge: then it slides left just enough.
+void autoSize(QLabel *label)
+{
+    label->adjustSize();
+    const int limit = label->parentWidget()->width() - twips::toPixels(kInsetTwips);
+    if (label->geometry().right() + 1 > limit)
+        label->move(std::max(twips::toPixels(kInsetTwips), limit - label->width()), label->y());
+}
+
+void setBoldArial(QLabel *label, double points)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    label->setFont(f);
+}
+
+} // namespace
+
+SplashWindow::SplashWindow(QWidget *parent)
+    : Form(QStringLiteral("frmSplash"), parent), Timer1(new QTimer(this))
+{
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setWindowIcon(appIcon());
+    // Nothing on the window takes the focus, so the window itself does and
+    // sees every key.
+    setFocusPolicy(Qt::StrongFocus);
+    setClientSize(5835, 2955);
+    buildControls(this, kControls);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    setBoldArial(control<QLabel>(QStringLiteral("lblProductName")), 32.25);
+    setBoldArial(control<QLabel>(QStringLiteral("lblPlatform")), 15.75);
+    setBoldArial(control<QLabel>(QStringLiteral("lblVersion")), 12);
+    setBoldArial(control<QLabel>(QStringLiteral("lblCreator")), 9);
+
+    // Stretched by whole source pixels, so the picture stays crisp.
+    auto *logo = control<ClickLabel>(QStringLiteral("imgLogo"));
+    logo->setPixmap(appIconPixmap().scaled(logo->size(), Qt::IgnoreAspectRatio,
+                                           Qt::FastTransformation));
+
+    control<QGroupBox>(QStringLiteral("Frame1"))->installEventFilter(this);
+    connect(logo, &ClickLabel::clicked, this, &SplashWindow::imgLogo_Click);
+    connect(control<ClickLabel>(QStringLiteral("lblCreator")), &ClickLabel::clicked, this,
+            &SplashWindow::lblCreator_Click);
+    connect(control<ClickLabel>(QStringLiteral("lblPlatform")), &ClickLabel::clicked, this,
+            &SplashWindow::lblPlatform_Click);
+    connect(control<ClickLabel>(QStringLiteral("lblProductName")), &ClickLabel::clicked, this,
+            &SplashWindow::lblProductName_Click);
+    connect(control<ClickLabel>(QStringLiteral("lblVersion")), &ClickLabel::clicked, this,
+            &SplashWindow::lblVersion_Click);
+    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1_Timer);
+
+    Form_Load();
+}
+
+void SplashWindow::Form_Load()
+{
+    auto *version = control<QLabel>(QStringLiteral("lblVersion"));
+    version->setText(QStringLiteral("Version %1.%2.%3")
+                         .arg(appinfo::major)
+                         .arg(appinfo::minor)
+                         .arg(appinfo::revision));
+    auto *product = control<QLabel>(QStringLiteral("lblProductName"));
+    product->setText(appinfo::title);
+    for (const char *name : {"lblProductName", "lblPlatform", "lblVersion", "lblCreator"})
+        autoSize(control<QLabel>(QString::fromLatin1(name)));
+
+    Timer1->setInterval(3000);
+    Timer1->start();
+}
+
+void SplashWindow::showEvent(QShowEvent *e)
+{
+    // Before the window reaches the screen, so it never shows elsewhere.
+    const QSize screen = screenSizeTwips();
+    moveTo((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    Form::showEvent(e);
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent *e)
+{
+    // Only keys that type a character: Enter and Escape do, Shift alone does not.
+    if (e->text().isEmpty()) {
+        Form::keyPressEvent(e);
+        return;
+    }
+    Form_KeyPress(e->text());
+}
+
+void SplashWindow::closeEvent(QCloseEvent *e)
+{
+    Form_Unload();
+    Form::closeEvent(e);
+}
+
+bool SplashWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    // A release that a label inside the frame ignored also reaches the frame;
+    // only a click on the frame itself counts as the frame's.
+    if (e->type() == QEvent::MouseButtonRelease) {
+        auto *frame = static_cast<QWidget *>(watched);
+        auto *me = static_cast<QMouseEvent *>(e);
+        const QPoint at = me->position().toPoint();
+        if (me->button() == Qt::LeftButton && frame->rect().contains(at) && !frame->childAt(at))
+            Frame1_Click();
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void SplashWindow::Form_KeyPress(const QString &) { Form_Unload(); }
+
+void SplashWindow::Frame1_Click() { Form_Unload(); }
+void SplashWindow::imgLogo_Click() { Form_Unload(); }
+void SplashWindow::lblCreator_Click() { Form_Unload(); }
+void SplashWindow::lblPlatform_Click() { Form_Unload(); }
+void SplashWindow::lblProductName_Click() { Form_Unload(); }
+void SplashWindow::lblVersion_Click() { Form_Unload(); }
+
+void SplashWindow::Timer1_Timer() { Form_Unload(); }
+
+void SplashWindow::Form_Unload()
+{
+    // A second trigger (a key during the click, a tick queued behind it)
+    // finds the window already gone.
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    Timer1->stop();
+    hide();
+    deleteLater();
+    Q_EMIT unloaded();
+}

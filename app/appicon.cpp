@@ -1,0 +1,11 @@
+#include "appicon.h"
+
+QPixmap appIconPixmap()
+{
+    return QPixmap(QStringLiteral(":/cubeteer.xpm"));
+}
+
+QIcon appIcon()
+{
+    return QIcon(appIconPixmap());
+}
