@@ -1,0 +1,366 @@
+// The success test window driven through its widgets and the roller's
+// success box: placement, hiding and showing, sorting the dice, the summary
+// labels, the target box's checks and the impossible-target warning.
+
+#include <QScrollBar>
+#include <QtTest>
+
+#include "appfixture.h"
+#include "module1.h"
+
+namespace {
+
+struct SuccessFixture : AppFixture {
+    // The player enlarges the main window to see the success test window whole.
+    SuccessFixture() { main->setGeometry(10, 30, 760, 620); }
+    SuccessWindow &success() const { return main->frmSuccessTest(); }
+    QLineEdit *target() const { return box("txtTargetNum"); }
+    QString sentence() const { return w<QLabel>("txtSuccess")->text(); }
+    QLabel *ratio() const { return w<QLabel>("lblRatio"); }
+    void tick() const { click(w("chkSuccess")); }
+    void roll(int sides, std::initializer_list<int> faces)
+    {
+        paste(box("txtDiceNum"), QString::number(faces.size()));
+        fakes.random.queueFaces(sides, faces);
+        click(w("cmdRoll"));
+    }
+    // Leaves the target box with Tab; the leave check runs after the move.
+    void leaveTarget() const { press(target(), Qt::Key_Tab); }
+};
+
+} // namespace
+
+class TestSuccessWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstTickPlacesWindowBeside();
+    void scrollBarsReachWindowOutside();
+    void untickHidesAndKeepsEverything();
+    void sortsDice_data();
+    void sortsDice();
+    void summaryAfterEachRoll();
+    void summaryCountsDiceRolledUnticked();
+    void targetChangeCheck_data();
+    void targetChangeCheck();
+    void targetLeaveCheck_data();
+    void targetLeaveCheck();
+    void emptyTargetLeaveKeepsFocus();
+    void impossibleTargetWarning_data();
+    void impossibleTargetWarning();
+    void rollWithEmptyTargetRollsNothing();
+    void clearResults_data();
+    void clearResults();
+    void resetHidesWindowKeepsTarget();
+};
+
+void TestSuccessWindow::firstTickPlacesWindowBeside()
+{
+    SuccessFixture f;
+    QVERIFY(!f.main->loadedSuccessTest());
+    f.tick();
+    SuccessWindow *s = f.main->loadedSuccessTest();
+    QVERIFY(s);
+    QCOMPARE(s->objectName(), QStringLiteral("frmSuccessTest"));
+    QCOMPARE(s->subWindow()->windowTitle(), QStringLiteral("Success Test"));
+    QVERIFY(s->subWindow()->isVisible());
+    const SingleRoller &r = f.roller();
+    QCOMPARE(s->left(), r.width() + r.left() + 5.0f);
+    QCOMPARE(s->top(), r.top());
+    QVERIFY(f.main->state().SuccessTestOn);
+    QCOMPARE(QApplication::focusWidget(), f.target());
+    QCOMPARE(f.target()->selectedText(), QStringLiteral("2"));
+    QVERIFY(f.w<QRadioButton>("optGreat")->isChecked());
+    QCOMPARE(f.w<QRadioButton>("optGreat")->text(), QStringLiteral("&Greater than target"));
+    QCOMPARE(f.w<QRadioButton>("optLess")->text(), QStringLiteral("&Less than target"));
+    QCOMPARE(f.target()->toolTip(), QStringLiteral("Enter a target number of 2 or greater here"));
+    QCOMPARE(f.w<QLabel>("lblTargetNum")->buddy(), f.target());
+    for (QWidget *c : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(s->rect().contains(c->geometry()), qPrintable(c->objectName()));
+}
+
+void TestSuccessWindow::scrollBarsReachWindowOutside()
+{
+    AppFixture f; // the main window at its own size
+    f.click(f.w("chkSuccess"));
+    QTRY_VERIFY(f.main->workspace()->horizontalScrollBar()->isVisible());
+    QVERIFY(f.main->workspace()->horizontalScrollBar()->maximum() > 0);
+}
+
+void TestSuccessWindow::untickHidesAndKeepsEverything()
+{
+    SuccessFixture f;
+    f.tick();
+    SuccessWindow *s = f.main->loadedSuccessTest();
+    f.paste(f.target(), QStringLiteral("3"));
+    f.click(f.w("optLess"));
+    f.roll(6, {2, 5});
+    s->subWindow()->move(s->subWindow()->pos() + QPoint(20, 30)); // the player moves it
+    const float left = s->left(), top = s->top();
+    f.tick();
+    QVERIFY(!s->subWindow()->isVisible());
+    QVERIFY(!f.main->state().SuccessTestOn);
+    f.tick();
+    QCOMPARE(f.main->loadedSuccessTest(), s); // shown again, not reloaded
+    QVERIFY(s->subWindow()->isVisible());
+    QCOMPARE(s->left(), left);
+    QCOMPARE(s->top(), top);
+    QCOMPARE(f.target()->text(), QStringLiteral("3"));
+    QVERIFY(f.w<QRadioButton>("optLess")->isChecked());
+    QCOMPARE(f.lines("lstSuccess"), QStringList{"2"});
+    QCOMPARE(f.lines("lstFailure"), QStringList{"5"});
+    QCOMPARE(f.sentence(), QStringLiteral("You had 1 success out of 2 rolls."));
+}
+
+void TestSuccessWindow::sortsDice_data()
+{
+    QTest::addColumn<QString>("sense");
+    QTest::addColumn<QStringList>("successes");
+    QTest::addColumn<QStringList>("failures");
+    QTest::newRow("greater: 4, 5, 6 succeed") << "optGreat" << QStringList{"4", "5", "6"} << QStringList{"1", "2", "3"};
+    QTest::newRow("less: 1 to 4 succeed") << "optLess" << QStringList{"1", "2", "3", "4"} << QStringList{"5", "6"};
+}
+
+void TestSuccessWindow::sortsDice()
+{
+    QFETCH(QString, sense);
+    QFETCH(QStringList, successes);
+    QFETCH(QStringList, failures);
+    SuccessFixture f;
+    f.tick();
+    f.paste(f.target(), QStringLiteral("4"));
+    f.click(f.w(sense.toLatin1().constData()));
+    f.roll(6, {1, 2, 3, 4, 5, 6});
+    QCOMPARE(f.lines("lstResults"), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(f.lines("lstSuccess"), successes);
+    QCOMPARE(f.lines("lstFailure"), failures);
+    QCOMPARE(f.roller().variables().Successes, successes.size());
+}
+
+void TestSuccessWindow::summaryAfterEachRoll()
+{
+    SuccessFixture f;
+    f.tick();
+    f.paste(f.target(), QStringLiteral("5"));
+    f.roll(6, {2});
+    QCOMPARE(f.sentence(), QStringLiteral("You had no successes this time."));
+    QVERIFY(f.ratio()->isHidden());
+    f.roll(6, {3});
+    QCOMPARE(f.sentence(), QStringLiteral("Your 2nd roll was also a failure."));
+    QVERIFY(!f.ratio()->isHidden());
+    QCOMPARE(f.ratio()->text(), QStringLiteral("(I hope you're not getting discourged)"));
+    f.roll(6, {1, 1});
+    QCOMPARE(f.sentence(), QStringLiteral("Your 4th roll was also a failure."));
+    f.roll(6, {6});
+    QCOMPARE(f.sentence(), QStringLiteral("You had 1 success out of 5 rolls."));
+    QCOMPARE(f.ratio()->text(), QStringLiteral("Your success ratio is 20.00%"));
+    f.roll(6, {1});
+    QCOMPARE(f.sentence(), QStringLiteral("You had 1 success out of 6 rolls."));
+    QCOMPARE(f.ratio()->text(), QStringLiteral("Your success ratio is 16.67%"));
+    QCOMPARE(f.roller().variables().SuccessRatio.tenThousandths, 1667);
+    QCOMPARE(f.roller().variables().OrdinalText, QStringLiteral(" 4th "));
+}
+
+void TestSuccessWindow::summaryCountsDiceRolledUnticked()
+{
+    SuccessFixture f;
+    f.roll(6, {1, 1, 1}); // the success box is unticked: counted, never sorted
+    f.shortcut(Qt::Key_F3);
+    f.roll(6, {1, 1, 1});
+    f.tick();
+    f.paste(f.target(), QStringLiteral("4"));
+    f.roll(6, {5});
+    QCOMPARE(f.sentence(), QStringLiteral("You had 1 success out of 4 rolls."));
+    QCOMPARE(f.ratio()->text(), QStringLiteral("Your success ratio is 25.00%"));
+    QCOMPARE(f.lines("lstSuccess"), QStringList{"5"});
+    QVERIFY(f.lines("lstFailure").isEmpty());
+}
+
+void TestSuccessWindow::targetChangeCheck_data()
+{
+    QTest::addColumn<QString>("typed"); // typed after emptying the box
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("defaults"); // of "This value must be a number."
+    QTest::addColumn<QString>("final");
+    QTest::newRow("minus sign first") << "-" << QStringList{"5"} << QStringList{"-"} << "5";
+    QTest::newRow("point first") << "." << QStringList{"7"} << QStringList{"."} << "7";
+    QTest::newRow("letter, a bad answer, Cancel")
+        << "x" << QStringList{"y", "", "3"} << QStringList{"x", "y", ""} << "3";
+    QTest::newRow("digits pass") << "12" << QStringList{} << QStringList{} << "12";
+    QTest::newRow("a low target passes until the box is left") << "1" << QStringList{} << QStringList{} << "1";
+}
+
+void TestSuccessWindow::targetChangeCheck()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, defaults);
+    QFETCH(QString, final);
+    SuccessFixture f;
+    f.tick();
+    f.target()->clear(); // emptying raises nothing
+    for (const QString &a : answers)
+        f.fakes.dialogs.answerInput(a);
+    QTest::keyClicks(f.target(), typed);
+    QStringList asked;
+    for (const QString &d : defaults)
+        asked << QStringLiteral("input:This value must be a number.|") + d;
+    QCOMPARE(f.asked(), asked);
+    QCOMPARE(f.target()->text(), final);
+}
+
+void TestSuccessWindow::targetLeaveCheck_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("writtenBack");
+    const QString p = QStringLiteral("input:Target numbers must be 2 or greater.|");
+    QTest::newRow("1.5 becomes 2") << "1.5" << QStringList{} << QStringList{} << "2";
+    QTest::newRow("2.5 becomes 2") << "2.5" << QStringList{} << QStringList{} << "2";
+    QTest::newRow("3.5 becomes 4") << "3.5" << QStringList{} << QStringList{} << "4";
+    QTest::newRow("1.4 asks with 1") << "1.4" << QStringList{"3"} << QStringList{p + "1"} << "3";
+    QTest::newRow("0 asks with 0, answer 8; 8 is out of reach of a d6")
+        << "0" << QStringList{"8"}
+        << QStringList{p + "0", "message:You can't possibly succede.\rYou only have 6 sides on a die."} << "8";
+    QTest::newRow("unusable answers keep the held default")
+        << "-4" << QStringList{"", "abc", "99999", "1", "2.5"}
+        << QStringList{p + "-4", p + "-4", p + "-4", p + "-4", p + "1"} << "2";
+    QTest::newRow("beyond 16 bits is not taken")
+        << "40000" << QStringList{"5"} << QStringList{"input:This value must be a number.|40000"} << "5";
+}
+
+void TestSuccessWindow::targetLeaveCheck()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, writtenBack);
+    SuccessFixture f;
+    f.tick();
+    for (const QString &a : answers)
+        f.fakes.dialogs.answerInput(a);
+    f.paste(f.target(), pasted);
+    f.leaveTarget();
+    QCOMPARE(f.asked(), asked);
+    QCOMPARE(f.target()->text(), writtenBack);
+    QVERIFY(QApplication::focusWidget() != f.target());
+}
+
+void TestSuccessWindow::emptyTargetLeaveKeepsFocus()
+{
+    SuccessFixture f;
+    f.tick();
+    f.retype(f.target(), QString());
+    f.click(f.w("txtDiceNum"));
+    QCOMPARE(QApplication::focusWidget(), f.target());
+    QVERIFY(f.target()->text().isEmpty());
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+}
+
+void TestSuccessWindow::impossibleTargetWarning_data()
+{
+    QTest::addColumn<QString>("setup"); // what the player does on the roller first
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("warning"); // empty: no warning
+    const QString six = QStringLiteral("You can't possibly succede.\rYou only have 6 sides on a die.");
+    QTest::newRow("7 on d6") << "" << "7" << six;
+    QTest::newRow("6 on d6 can be reached") << "" << "6" << "";
+    QTest::newRow("less than target never fails so") << "less" << "7" << "";
+    QTest::newRow("re-rolled sixes reach it") << "sixes" << "9" << "";
+    QTest::newRow("21 on d20") << "d20" << "21"
+                               << "You can't possibly succede.\rYou only have 20 sides on a die.";
+    QTest::newRow("Other without sides: unknown") << "other" << "50" << "";
+}
+
+void TestSuccessWindow::impossibleTargetWarning()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, target);
+    QFETCH(QString, warning);
+    SuccessFixture f;
+    if (setup == u"sixes")
+        f.click(f.w("chkSixes"));
+    else if (setup == u"d20")
+        f.click(f.w("opt20"));
+    else if (setup == u"other")
+        f.click(f.w("optOther"));
+    f.tick();
+    if (setup == u"less")
+        f.click(f.w("optLess"));
+    f.paste(f.target(), target);
+    QVERIFY(f.fakes.dialogs.asked.isEmpty()); // never on a keystroke
+    f.leaveTarget();
+    if (warning.isEmpty()) {
+        QVERIFY(f.fakes.dialogs.asked.isEmpty());
+    } else {
+        QCOMPARE(f.fakes.dialogs.asked.size(), 1);
+        const Asked &a = f.fakes.dialogs.asked[0];
+        QCOMPARE(a.text, warning);
+        QCOMPARE(a.title, QStringLiteral("You will fail"));
+        QCOMPARE(a.icon, Icon::Warning);
+        QCOMPARE(a.buttons, Buttons::Ok);
+    }
+    QCOMPARE(f.target()->text(), target);
+}
+
+void TestSuccessWindow::rollWithEmptyTargetRollsNothing()
+{
+    SuccessFixture f;
+    f.tick();
+    f.roll(6, {3});
+    f.retype(f.target(), QString());
+    f.shortcut(Qt::Key_F2);
+    QCOMPARE(f.asked(), QStringList{"message:Target numbers must be 2 or greater."});
+    f.activate();
+    QCOMPARE(QApplication::focusWidget(), f.target());
+    QCOMPARE(f.lines("lstResults"), QStringList{"3"});
+    QCOMPARE(f.total(), QStringLiteral("3"));
+    QCOMPARE(f.roller().variables().DiceTotal, 1);
+    QCOMPARE(f.sentence(), QStringLiteral("You had 1 success out of 1 roll."));
+}
+
+void TestSuccessWindow::clearResults_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("success box ticked empties the window") << true;
+    QTest::newRow("success box unticked leaves it") << false;
+}
+
+void TestSuccessWindow::clearResults()
+{
+    QFETCH(bool, ticked);
+    SuccessFixture f;
+    f.tick();
+    f.roll(6, {1, 4});
+    if (!ticked)
+        f.tick();
+    f.click(f.w("cmdClrRes"));
+    QVERIFY(f.lines("lstResults").isEmpty());
+    QCOMPARE(f.lines("lstSuccess").isEmpty(), ticked);
+    QCOMPARE(f.lines("lstFailure").isEmpty(), ticked);
+    QCOMPARE(f.sentence().isEmpty(), ticked);
+    QCOMPARE(f.ratio()->text().isEmpty(), ticked);
+    QCOMPARE(f.roller().variables().Successes, 0);
+    QCOMPARE(f.roller().variables().DiceTotal, 0);
+}
+
+void TestSuccessWindow::resetHidesWindowKeepsTarget()
+{
+    SuccessFixture f;
+    f.tick();
+    f.paste(f.target(), QStringLiteral("5"));
+    f.click(f.w("optLess"));
+    f.roll(6, {5});
+    f.shortcut(Qt::Key_F4);
+    SuccessWindow *s = f.main->loadedSuccessTest();
+    QVERIFY(!s->subWindow()->isVisible());
+    QVERIFY(!f.w<QCheckBox>("chkSuccess")->isChecked());
+    QVERIFY(!f.main->state().SuccessTestOn);
+    QVERIFY(f.lines("lstSuccess").isEmpty()); // Reset runs Clear Results while ticked
+    QCOMPARE(f.target()->text(), QStringLiteral("5"));
+    QVERIFY(f.w<QRadioButton>("optLess")->isChecked());
+}
+
+QTEST_MAIN(TestSuccessWindow)
+#include "tst_successwindow.moc"
