@@ -7,8 +7,9 @@
 #include <QHash>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -49,6 +50,22 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         Q_EMIT clicked();
+}
+
+void CommandButton::paintEvent(QPaintEvent *e)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (fontMetrics().horizontalAdvance(QString(text()).remove(u'&')) <= room.width()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    p.drawItemText(room, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, palette(),
+                   isEnabled(), text(), QPalette::ButtonText);
 }
 
 namespace {
@@ -93,7 +110,7 @@ QWidget *create(const ControlSpec &c, QWidget *parent)
         return l;
     }
     case Kind::Button: {
-        auto *b = new QPushButton(caption, parent);
+        auto *b = new CommandButton(caption, parent);
         b->setAutoDefault(true); // Enter on a focused button presses that button
         return b;
     }

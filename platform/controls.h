@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <span>
 
 class QWidget;
@@ -39,6 +40,17 @@ protected:
 
 // Selects the whole text of the focused control when it is a text box.
 void selectFocusedText();
+
+// A push button whose caption wraps onto a second line when it is wider
+// than the button, as command buttons' captions do ("Clear Results").
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+};
 
 enum class Kind { Frame, Option, Check, Text, Label, List, Button, VScroll, Image };
 

@@ -10,6 +10,13 @@
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
 {
     setObjectName(name);
+    // The windows are laid out for an 8 pt sans serif of classic width; the
+    // usual desktop font is wider and would clip the captions.
+    QFont f = font();
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    f.setPointSizeF(8);
+    setFont(f);
 }
 
 void Form::setClientSize(int widthTwips, int heightTwips)
