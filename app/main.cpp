@@ -3,7 +3,6 @@
 
 #include "appicon.h"
 #include "mainwindow.h"
-#include "splashwindow.h"
 #include "systemservices.h"
 
 int main(int argc, char *argv[])
@@ -22,8 +21,6 @@ int main(int argc, char *argv[])
     Services services{clock, random, dialogs, beeper, ender};
 
     MainWindow main(services);
-    auto *splash = new SplashWindow;
-    QObject::connect(splash, &SplashWindow::unloaded, &main, &MainWindow::MDIForm_Load);
-    splash->show();
+    main.startUp();
     return app.exec();
 }

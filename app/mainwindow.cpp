@@ -5,7 +5,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include "appicon.h"
 #include "services.h"
+#include "splashwindow.h"
 #include "twips.h"
 
 namespace {
@@ -27,6 +29,7 @@ MainWindow::MainWindow(Services &services) : m_services(services)
 {
     setObjectName(QStringLiteral("frmMDIMain"));
     setWindowTitle(QStringLiteral("Cubeteer v. 3.2 (beta)"));
+    setWindowIcon(appIcon());
     m_workspace = new QMdiArea(this);
     m_workspace->setObjectName(QStringLiteral("workspace"));
     // Child windows may lie outside the client area (the success test window
@@ -38,6 +41,14 @@ MainWindow::MainWindow(Services &services) : m_services(services)
 }
 
 MainWindow::~MainWindow() = default;
+
+SplashWindow *MainWindow::startUp()
+{
+    auto *splash = new SplashWindow;
+    connect(splash, &SplashWindow::unloaded, this, &MainWindow::MDIForm_Load);
+    splash->show();
+    return splash;
+}
 
 void MainWindow::createMenus()
 {
@@ -117,6 +128,7 @@ void MainWindow::MDIForm_Load()
     resize(twips::toPixels(4440), twips::toPixels(5250));
     show();
     m_single = SingleRoller::load(*this);
+    m_single->subWindow()->setWindowIcon(appIcon());
     m_single->subWindow()->show();
     m_workspace->setActiveSubWindow(m_single->subWindow());
 }

@@ -22,12 +22,16 @@
 #include "successwindow.h"
 
 class QMdiArea;
+class SplashWindow;
 
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
 public:
     explicit MainWindow(Services &services);
     ~MainWindow() override;
+
+    // Start-up: shows the splash window, whose unloading loads this window.
+    SplashWindow *startUp();
 
     // Shows the main window; its load opens the single-size roller.
     void MDIForm_Load();
