@@ -78,7 +78,7 @@ SingleRoller::SingleRoller(Shell &shell)
         connect(control<QRadioButton>(QString::fromLatin1(f.option)), &QRadioButton::toggled, this,
                 [this, sides](bool on) {
                     if (on)
-                        chooseFixedSize(sides);
+                        optFixed_Click(sides);
                 });
     }
     connect(control<QRadioButton>(QStringLiteral("optOther")), &QRadioButton::toggled, this,
@@ -87,9 +87,9 @@ SingleRoller::SingleRoller(Shell &shell)
                     optOther_Click();
             });
     connect(control<ClickLabel>(QStringLiteral("Label2")), &ClickLabel::clicked, this,
-            [this] { txtDiceNum->setFocus(); });
+            &SingleRoller::Label2_Click);
     connect(control<ClickLabel>(QStringLiteral("Label1")), &ClickLabel::clicked, this,
-            [this] { txtBonus->setFocus(); });
+            &SingleRoller::Label1_Click);
     connect(chkSixes, &QCheckBox::toggled, this, &SingleRoller::chkSixes_Click);
     connect(chkSuccess, &QCheckBox::toggled, this, &SingleRoller::chkSuccess_Click);
     connect(txtDiceNum, &QLineEdit::textChanged, this, &SingleRoller::txtDiceNum_Change);
@@ -127,7 +127,7 @@ void SingleRoller::Form_Load()
     v.AppliedModifier = 0;
 }
 
-void SingleRoller::chooseFixedSize(qint16 sides)
+void SingleRoller::optFixed_Click(qint16 sides)
 {
     chkSixes->setEnabled(sides == 6);
     chkSixes->setChecked(false);
@@ -144,6 +144,10 @@ void SingleRoller::optOther_Click()
     chkSixes->setChecked(false);
     txtDiceSides->setFocus();
 }
+
+void SingleRoller::Label1_Click() { txtBonus->setFocus(); }
+
+void SingleRoller::Label2_Click() { txtDiceNum->setFocus(); }
 
 void SingleRoller::chkSixes_Click() { m_shell.state().RerollSixes = chkSixes->isChecked(); }
 
@@ -271,7 +275,7 @@ void SingleRoller::cmdClear_Click()
     txtDiceNum->setText(QStringLiteral("1"));
     txtDiceSides->setText(QString());
     if (opt6->isChecked())
-        chooseFixedSize(6);
+        optFixed_Click(6);
     else
         opt6->setChecked(true);
     chkSixes->setChecked(false);

@@ -31,8 +31,11 @@ public:
 private:
     explicit SingleRoller(Shell &shell);
     void Form_Load();
-    void chooseFixedSize(qint16 sides);
+    // opt4_Click to opt100_Click: one handler for the six fixed sizes.
+    void optFixed_Click(qint16 sides);
     void optOther_Click();
+    void Label1_Click();
+    void Label2_Click();
     void chkSixes_Click();
     void chkSuccess_Click();
     void txtDiceNum_Change();

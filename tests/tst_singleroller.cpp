@@ -41,6 +41,8 @@ private Q_SLOTS:
     void modifierRePrompt_data();
     void modifierRePrompt();
     void focusSelectsWholeText();
+    void labelsFocusTheirBoxes_data();
+    void labelsFocusTheirBoxes();
     void exitAsksFirst_data();
     void exitAsksFirst();
 };
@@ -576,6 +578,33 @@ void TestSingleRoller::focusSelectsWholeText()
     f.press(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), bonus);
     QCOMPARE(bonus->selectedText(), QStringLiteral("+12"));
+}
+
+void TestSingleRoller::labelsFocusTheirBoxes_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("accessKey");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("click on the count label") << "Label2" << 0 << "txtDiceNum";
+    QTest::newRow("click on the modifier label") << "Label1" << 0 << "txtBonus";
+    QTest::newRow("Alt+N") << "" << int(Qt::Key_N) << "txtDiceNum";
+    QTest::newRow("Alt+M") << "" << int(Qt::Key_M) << "txtBonus";
+}
+
+void TestSingleRoller::labelsFocusTheirBoxes()
+{
+    QFETCH(QString, label);
+    QFETCH(int, accessKey);
+    QFETCH(QString, box);
+    AppFixture f;
+    f.focus(f.w("lstResults"));
+    if (accessKey)
+        f.shortcut(Qt::Key(accessKey), Qt::AltModifier);
+    else
+        f.click(f.w(label.toLatin1().constData()));
+    QLineEdit *target = f.box(box.toLatin1().constData());
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(target->selectedText(), target->text());
 }
 
 void TestSingleRoller::exitAsksFirst_data()
