@@ -23,6 +23,16 @@ void rePromptInPlace(Dialogs &dialogs, const QString &prompt,
                      const std::function<void(const QString &)> &writeBox,
                      const std::function<bool(const QString &)> &test);
 
+// The same on a text box (anything with text() and setText()).
+template <class Box>
+void rePromptInPlace(Dialogs &dialogs, const QString &prompt, Box *box,
+                     const std::function<bool(const QString &)> &test)
+{
+    rePromptInPlace(
+        dialogs, prompt, [box] { return box->text(); },
+        [box](const QString &t) { box->setText(t); }, test);
+}
+
 // Asks with `prompt` until an answer converts to a 16-bit integer that
 // passes `test`. An empty, non-numeric or out-of-range answer fails, and the
 // prompt comes again with the value held before it as default.

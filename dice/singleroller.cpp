@@ -162,10 +162,8 @@ void SingleRoller::txtDiceNum_Change()
 {
     if (txtDiceNum->text().isEmpty())
         return;
-    entry::rePromptInPlace(
-        m_shell.services().dialogs, QStringLiteral("This value must be a number."),
-        [this] { return txtDiceNum->text(); }, [this](const QString &t) { txtDiceNum->setText(t); },
-        entry::countAccepts);
+    entry::rePromptInPlace(m_shell.services().dialogs, QStringLiteral("This value must be a number."),
+                           txtDiceNum, entry::countAccepts);
     v.DiceToRoll = *text::toInt16(txtDiceNum->text());
 }
 
@@ -189,10 +187,8 @@ void SingleRoller::txtDiceSides_Change()
     if (txtDiceSides->text().isEmpty()) {
         v.DieSides = 0;
     } else {
-        entry::rePromptInPlace(
-            m_shell.services().dialogs, QStringLiteral("Please enter a number."),
-            [this] { return txtDiceSides->text(); },
-            [this](const QString &t) { txtDiceSides->setText(t); }, entry::isInt16);
+        entry::rePromptInPlace(m_shell.services().dialogs, QStringLiteral("Please enter a number."),
+                               txtDiceSides, entry::isInt16);
         v.DieSides = *text::toInt16(txtDiceSides->text());
     }
     chkSixes->setEnabled(v.DieSides == 6);
@@ -215,10 +211,8 @@ void SingleRoller::txtBonus_Change()
     if (!modifier::read(txtBonus->text(), v)) {
         // Each answer is written into the box, whose change handling reads
         // it nested; that handling sets the sign, modifier and total.
-        entry::rePromptInPlace(
-            m_shell.services().dialogs, QStringLiteral("Your bonus must be numeric"),
-            [this] { return txtBonus->text(); }, [this](const QString &t) { txtBonus->setText(t); },
-            modifier::acceptable);
+        entry::rePromptInPlace(m_shell.services().dialogs, QStringLiteral("Your bonus must be numeric"),
+                               txtBonus, modifier::acceptable);
         return;
     }
     if (const auto shown = modifier::correct(v, txtTotal->text()))

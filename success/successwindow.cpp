@@ -141,9 +141,7 @@ void SuccessWindow::txtTargetNum_Change()
 {
     if (txtTargetNum->text().isEmpty())
         return;
-    entry::rePromptInPlace(
-        m_shell.services().dialogs, notANumber, [this] { return txtTargetNum->text(); },
-        [this](const QString &t) { txtTargetNum->setText(t); }, entry::isInt16);
+    entry::rePromptInPlace(m_shell.services().dialogs, notANumber, txtTargetNum, entry::isInt16);
 }
 
 void SuccessWindow::txtTargetNum_LostFocus()
