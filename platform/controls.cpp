@@ -150,6 +150,12 @@ void buildControls(QWidget *form, std::span<const ControlSpec> table)
         }
         if (c.style & AutoSize)
             w->adjustSize();
+        // A caption left of its box may need more room than designed: grow
+        // leftwards, keeping the box where it was drawn.
+        if ((c.style & CaptionLeft) && w->sizeHint().width() > w->width()) {
+            const int grow = w->sizeHint().width() - w->width();
+            w->setGeometry(w->x() - grow, w->y(), w->width() + grow, w->height());
+        }
         made.insert(w->objectName(), w);
     }
     // Access keys of labels: the next focusable control in table order.
