@@ -179,9 +179,7 @@ void TestMainWindow::actionCommandsDriveRoller()
     QFETCH(QString, count);
     QFETCH(QString, focus);
     AppFixture f;
-    f.retype(f.box("txtDiceNum"), QStringLiteral("2"));
-    f.fakes.random.queueFaces(6, {3, 4});
-    f.click(f.w("cmdRoll"));
+    f.roll(6, {3, 4});
     QCOMPARE(f.total(), QStringLiteral("7"));
     f.focus(f.box("txtDiceNum"));
     QCOMPARE(QApplication::focusWidget(), f.box("txtDiceNum"));
@@ -257,9 +255,7 @@ void TestMainWindow::quitAsksFirst()
     QFETCH(bool, viaExit);
     QFETCH(int, answer);
     AppFixture f;
-    f.retype(f.box("txtDiceNum"), QStringLiteral("2"));
-    f.fakes.random.queueFaces(6, {6, 5});
-    f.click(f.w("cmdRoll"));
+    f.roll(6, {6, 5});
     Module1 &state = f.main->state();
     state.AlarmTime = QStringLiteral("07:30");
     state.AlarmArmed = true;

@@ -211,13 +211,9 @@ void TestSingleRoller::runningTotalCountsModifierOnce()
     AppFixture f;
     f.retype(f.box("txtBonus"), QStringLiteral("+2"));
     QVERIFY(f.total().isEmpty()); // nothing visible until a roll
-    f.retype(f.box("txtDiceNum"), QStringLiteral("2"));
-    f.fakes.random.queueFaces(6, {3, 4});
-    f.click(f.w("cmdRoll"));
+    f.roll(6, {3, 4});
     QCOMPARE(f.total(), QStringLiteral("9"));
-    f.retype(f.box("txtDiceNum"), QStringLiteral("1"));
-    f.fakes.random.queueFaces(6, {5});
-    f.click(f.w("cmdRoll"));
+    f.roll(6, {5});
     QCOMPARE(f.total(), QStringLiteral("14"));
     f.retype(f.box("txtBonus"), QStringLiteral("-1"));
     QCOMPARE(f.total(), QStringLiteral("11"));
@@ -486,9 +482,7 @@ void TestSingleRoller::modifierReading()
     QFETCH(QString, sign);
     QFETCH(int, modifier);
     AppFixture f;
-    f.retype(f.box("txtDiceNum"), QStringLiteral("2"));
-    f.fakes.random.queueFaces(6, {4, 6});
-    f.click(f.w("cmdRoll"));
+    f.roll(6, {4, 6});
     QCOMPARE(f.total(), QStringLiteral("10"));
     f.paste(f.box("txtBonus"), typed);
     QCOMPARE(f.total(), total);
@@ -501,9 +495,7 @@ void TestSingleRoller::modifierTypedSignByCharacter()
 {
     AppFixture f;
     f.retype(f.box("txtBonus"), QStringLiteral("+2"));
-    f.retype(f.box("txtDiceNum"), QStringLiteral("2"));
-    f.fakes.random.queueFaces(6, {4, 4});
-    f.click(f.w("cmdRoll"));
+    f.roll(6, {4, 4});
     QCOMPARE(f.total(), QStringLiteral("10"));
     QLineEdit *bonus = f.box("txtBonus");
     f.focus(bonus);
@@ -546,9 +538,7 @@ void TestSingleRoller::modifierRePrompt()
     QFETCH(QString, final);
     QFETCH(QString, total);
     AppFixture f;
-    f.retype(f.box("txtDiceNum"), QStringLiteral("2"));
-    f.fakes.random.queueFaces(6, {5, 5});
-    f.click(f.w("cmdRoll"));
+    f.roll(6, {5, 5});
     QLineEdit *bonus = f.box("txtBonus");
     for (const QString &a : answers)
         f.fakes.dialogs.answerInput(a);

@@ -18,12 +18,6 @@ struct SuccessFixture : AppFixture {
     QString sentence() const { return w<QLabel>("txtSuccess")->text(); }
     QLabel *ratio() const { return w<QLabel>("lblRatio"); }
     void tick() const { click(w("chkSuccess")); }
-    void roll(int sides, std::initializer_list<int> faces)
-    {
-        paste(box("txtDiceNum"), QString::number(faces.size()));
-        fakes.random.queueFaces(sides, faces);
-        click(w("cmdRoll"));
-    }
     // Leaves the target box with Tab; the leave check runs after the move.
     void leaveTarget() const { press(target(), Qt::Key_Tab); }
 };

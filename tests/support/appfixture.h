@@ -87,6 +87,13 @@ struct AppFixture {
         QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
         settle();
     }
+    // Rolls these faces: the count typed into the count box, then Roll Dice.
+    void roll(int sides, std::initializer_list<int> faces)
+    {
+        paste(box("txtDiceNum"), QString::number(faces.size()));
+        fakes.random.queueFaces(sides, faces);
+        click(w("cmdRoll"));
+    }
     void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers m = {}) const
     {
         QTest::keyClick(target, key, m);
