@@ -39,14 +39,15 @@ public:
     Module1 &state() override { return m_state; }
     Services &services() override { return m_services; }
     QMdiArea *workspace() override { return m_workspace; }
-    bool singleChecked() const override;
-    bool multiplesChecked() const override;
     Form &rollerOfCurrentMode() override;
     int largestRollerSides() override;
     SuccessWindow &frmSuccessTest() override;
     SuccessWindow *loadedSuccessTest() override { return m_successTest; }
 
     SingleRoller *frmCubeteer() const { return m_single; }
+    // The roller mode's check marks.
+    bool singleChecked() const;    // mnuSingle
+    bool multiplesChecked() const; // mnuMultiples
 
 protected:
     void closeEvent(QCloseEvent *e) override;

@@ -1,7 +1,7 @@
 #pragma once
 // What a window may ask of the main window: the shared state, the services,
-// the workspace that holds the child windows, the menu's roller mode, and the
-// other windows, loaded on their first reference.
+// the workspace that holds the child windows, the roller of the current mode,
+// and the other windows, loaded on their first reference.
 
 class Form;
 class QMdiArea;
@@ -14,10 +14,6 @@ public:
     virtual Module1 &state() = 0;
     virtual Services &services() = 0;
     virtual QMdiArea *workspace() = 0;
-
-    // The Options menu's check marks.
-    virtual bool singleChecked() const = 0;    // mnuSingle
-    virtual bool multiplesChecked() const = 0; // mnuMultiples
 
     // The roller of the current mode (by mnuSingle's mark).
     virtual Form &rollerOfCurrentMode() = 0;
