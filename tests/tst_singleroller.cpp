@@ -18,6 +18,7 @@ private Q_SLOTS:
     void rerollsSixes_data();
     void rerollsSixes();
     void fixedSizesSetRerollBox();
+    void disabledRerollBoxStillRerolls();
     void otherSizeNeedsSides();
     void resetAfterOtherRestoresLoadState();
     void runningTotalCountsModifierOnce();
@@ -157,6 +158,25 @@ void TestSingleRoller::fixedSizesSetRerollBox()
     QVERIFY(!sixes->isChecked());
     f.click(f.w("opt100"));
     QCOMPARE(f.roller().variables().DieSides, qint16(100));
+}
+
+void TestSingleRoller::disabledRerollBoxStillRerolls()
+{
+    AppFixture f;
+    auto *sixes = f.w<QCheckBox>("chkSixes");
+    f.click(f.w("optOther"));
+    QTest::keyClicks(f.box("txtDiceSides"), QStringLiteral("6"));
+    QVERIFY(sixes->isEnabled());
+    f.click(sixes);
+    f.retype(f.box("txtDiceSides"), QStringLiteral("8"));
+    QVERIFY(!sixes->isEnabled());
+    QVERIFY(sixes->isChecked());
+    // A d8 showing 6 gains six-sided re-rolls: 6, then 6 and 2.
+    f.fakes.random.queueFaces(8, {6});
+    f.fakes.random.queueFaces(6, {6, 2});
+    f.click(f.w("cmdRoll"));
+    QCOMPARE(f.lines("lstResults"), QStringList{"14"});
+    QCOMPARE(f.fakes.random.left(), 0);
 }
 
 void TestSingleRoller::otherSizeNeedsSides()

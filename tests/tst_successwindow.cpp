@@ -69,6 +69,9 @@ void TestSuccessWindow::firstTickPlacesWindowBeside()
     QCOMPARE(f.w<QRadioButton>("optLess")->text(), QStringLiteral("&Less than target"));
     QCOMPARE(f.target()->toolTip(), QStringLiteral("Enter a target number of 2 or greater here"));
     QCOMPARE(f.w<QLabel>("lblTargetNum")->buddy(), f.target());
+    f.focus(f.w("lstSuccess"));
+    f.click(f.w("lblTargetNum"));
+    QCOMPARE(QApplication::focusWidget(), f.target());
     for (QWidget *c : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(s->rect().contains(c->geometry()), qPrintable(c->objectName()));
 }
