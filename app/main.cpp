@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     SystemBeeper beeper;
     AppEnder ender;
-    Services services{clock, random, dialogs, beeper, ender};
+    QtTimers timers;
+    Services services{clock, random, dialogs, beeper, ender, timers};
 
     MainWindow main(services);
     main.startUp();

@@ -44,7 +44,7 @@ MainWindow::~MainWindow() = default;
 
 SplashWindow *MainWindow::startUp()
 {
-    auto *splash = new SplashWindow;
+    auto *splash = new SplashWindow(m_services.timers);
     connect(splash, &SplashWindow::unloaded, this, &MainWindow::MDIForm_Load);
     splash->show();
     return splash;

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "appicon.h"
 #include "controls.h"
@@ -47,8 +46,8 @@ void setBoldArial(QLabel *label, double points)
 
 } // namespace
 
-SplashWindow::SplashWindow(QWidget *parent)
-    : Form(QStringLiteral("frmSplash"), parent), Timer1(new QTimer(this))
+SplashWindow::SplashWindow(Timers &timers, QWidget *parent)
+    : Form(QStringLiteral("frmSplash"), parent), Timer1(timers.create(this, QStringLiteral("Timer1")))
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setWindowIcon(appIcon());
@@ -57,7 +56,6 @@ SplashWindow::SplashWindow(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setClientSize(5835, 2955);
     buildControls(this, kControls);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
 
     setBoldArial(control<QLabel>(QStringLiteral("lblProductName")), 32.25);
     setBoldArial(control<QLabel>(QStringLiteral("lblPlatform")), 15.75);
@@ -79,7 +77,7 @@ SplashWindow::SplashWindow(QWidget *parent)
             &SplashWindow::lblProductName_Click);
     connect(control<ClickLabel>(QStringLiteral("lblVersion")), &ClickLabel::clicked, this,
             &SplashWindow::lblVersion_Click);
-    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1_Timer);
+    connect(Timer1, &Timer::timeout, this, &SplashWindow::Timer1_Timer);
 
     Form_Load();
 }
@@ -96,8 +94,7 @@ void SplashWindow::Form_Load()
     for (const char *name : {"lblProductName", "lblPlatform", "lblVersion", "lblCreator"})
         autoSize(control<QLabel>(QString::fromLatin1(name)));
 
-    Timer1->setInterval(3000);
-    Timer1->start();
+    Timer1->start(3000);
 }
 
 void SplashWindow::showEvent(QShowEvent *e)

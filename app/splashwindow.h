@@ -5,12 +5,13 @@
 
 #include "form.h"
 
-class QTimer;
+class Timer;
+class Timers;
 
 class SplashWindow : public Form {
     Q_OBJECT
 public:
-    explicit SplashWindow(QWidget *parent = nullptr);
+    explicit SplashWindow(Timers &timers, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     // Once, when the window goes away.
@@ -34,6 +35,6 @@ private:
     void lblVersion_Click();
     void Timer1_Timer();
 
-    QTimer *Timer1;
+    Timer *Timer1;
     bool m_unloaded = false;
 };

@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
     ScriptedDialogs dialogs;
     SystemBeeper beeper;
     RecordingEnder ender;
-    Services services{clock, random, dialogs, beeper, ender};
+    QtTimers timers;
+    Services services{clock, random, dialogs, beeper, ender, timers};
 
     MainWindow main(services);
     main.MDIForm_Load();

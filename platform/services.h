@@ -5,6 +5,7 @@
 // script, a beeper that counts, and an end that records instead of exiting.
 
 #include <QDateTime>
+#include <QObject>
 #include <QSize>
 #include <QString>
 
@@ -48,6 +49,30 @@ public:
     virtual void beep() = 0;
 };
 
+// A timer made through the services. Real ones tick on their own; in tests a
+// fake one ticks only when the test says so, and its handler reads the fake
+// clock, so no test ever waits on the real time.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Starts (or restarts) ticking every intervalMs milliseconds.
+    virtual void start(int intervalMs) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+    virtual int interval() const = 0;
+Q_SIGNALS:
+    void timeout();
+};
+
+class Timers {
+public:
+    virtual ~Timers() = default;
+    // A stopped timer owned by `owner` and named `name`, so that tests can
+    // find it.
+    virtual Timer *create(QObject *owner, const QString &name) = 0;
+};
+
 // Ending the program at once, without any window's unload handling.
 class Ender {
 public:
@@ -61,6 +86,7 @@ struct Services {
     Dialogs &dialogs;
     Beeper &beeper;
     Ender &ender;
+    Timers &timers;
 };
 
 // The screen's width and height in twips.

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <chrono>
 
 #include "twips.h"
@@ -82,6 +83,30 @@ QString QtDialogs::input(const QString &prompt, const QString &defaultText)
 }
 
 void SystemBeeper::beep() { QApplication::beep(); }
+
+namespace {
+class QtTimer final : public Timer {
+public:
+    explicit QtTimer(QObject *owner) : Timer(owner)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Timer::timeout);
+    }
+    void start(int intervalMs) override { m_timer.start(intervalMs); }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+    int interval() const override { return m_timer.interval(); }
+
+private:
+    QTimer m_timer;
+};
+} // namespace
+
+Timer *QtTimers::create(QObject *owner, const QString &name)
+{
+    auto *t = new QtTimer(owner);
+    t->setObjectName(name);
+    return t;
+}
 
 void AppEnder::end() { QCoreApplication::exit(0); }
 

@@ -36,6 +36,11 @@ public:
     void beep() override;
 };
 
+class QtTimers final : public Timers {
+public:
+    Timer *create(QObject *owner, const QString &name) override;
+};
+
 class AppEnder final : public Ender {
 public:
     void end() override;

@@ -1,13 +1,13 @@
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "appicon.h"
+#include "fakes.h"
 #include "splashwindow.h"
 
 class TestSplash : public QObject {
@@ -37,12 +37,14 @@ private Q_SLOTS:
 private:
     void showSplash();
 
+    std::unique_ptr<FakeServices> m_fakes;
     QPointer<SplashWindow> m_splash;
 };
 
 void TestSplash::init()
 {
-    m_splash = new SplashWindow;
+    m_fakes = std::make_unique<FakeServices>();
+    m_splash = new SplashWindow(m_fakes->timers);
 }
 
 void TestSplash::cleanup()
@@ -90,10 +92,11 @@ void TestSplash::labelsShowTheirWholeTextInsideTheFrame()
 
 void TestSplash::timerAndPlacement()
 {
-    auto *timer = m_splash->findChild<QTimer *>(QStringLiteral("Timer1"));
-    QVERIFY(timer);
-    QCOMPARE(timer->interval(), 3000);
-    QVERIFY(timer->isActive());
+    const QList<FakeTimer *> timers = m_fakes->timers.named(QStringLiteral("Timer1"));
+    QCOMPARE(timers.size(), 1);
+    QCOMPARE(timers[0]->parent(), m_splash.data());
+    QCOMPARE(timers[0]->interval(), 3000);
+    QVERIFY(timers[0]->isActive());
 
     showSplash();
     QCOMPARE(m_splash->size(), QSize(389, 197)); // 5835 x 2955 twips
@@ -141,6 +144,9 @@ void TestSplash::typedKeyUnloadsOnce()
     QTest::keyClick(m_splash.data(), Qt::Key_B);
     QCOMPARE(spy.count(), 1);
     QTRY_VERIFY(m_splash.isNull());
+    // Nor does its timer, later.
+    m_fakes->timers.advance(3000);
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestSplash::keysThatTypeNothingAreIgnored_data()
@@ -156,7 +162,7 @@ void TestSplash::keysThatTypeNothingAreIgnored()
     showSplash();
     QSignalSpy spy(m_splash.data(), &SplashWindow::unloaded);
     QTest::keyClick(QApplication::focusWidget(), key);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(spy.count(), 0);
     QVERIFY(m_splash && m_splash->isVisible());
 }
@@ -200,24 +206,23 @@ void TestSplash::clickOnMarginOutsideFrameIsIgnored()
 
     QSignalSpy spy(m_splash.data(), &SplashWindow::unloaded);
     QTest::mouseClick(m_splash.data(), Qt::LeftButton, {}, margin);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(spy.count(), 0);
     QVERIFY(m_splash && m_splash->isVisible());
 }
 
 void TestSplash::unloadsAfterThreeSecondsAndOnlyOnce()
 {
-    QElapsedTimer clock;
-    clock.start();
     showSplash();
     QSignalSpy spy(m_splash.data(), &SplashWindow::unloaded);
-
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 4000);
-    // A coarse timer may fire up to 5 % early; it started before the clock.
-    QVERIFY2(clock.elapsed() >= 2800, qPrintable(QString::number(clock.elapsed())));
+    m_fakes->timers.advance(2999);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(m_splash->isVisible());
+    m_fakes->timers.advance(1);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(!m_splash->isVisible());
     QTRY_VERIFY(m_splash.isNull());
-
-    QTest::qWait(3500);
+    m_fakes->timers.advance(3000);
     QCOMPARE(spy.count(), 1);
 }
 

@@ -38,9 +38,9 @@ void TestStartUp::splashOpensMainWindow()
         QTest::keyClick(splash, Qt::Key_Space);
     else if (how == u"click")
         QTest::mouseClick(splash->findChild<QWidget *>(QStringLiteral("lblProductName")), Qt::LeftButton);
-    if (how != u"timer")
-        QVERIFY(main.isVisible()); // at once
-    QTRY_VERIFY_WITH_TIMEOUT(main.isVisible(), 4000);
+    else
+        fakes.timers.advance(3000);
+    QVERIFY(main.isVisible()); // at once
     QVERIFY(main.frmCubeteer());
     QVERIFY(main.frmCubeteer()->subWindow()->isVisible());
     QTRY_VERIFY(!splash);

@@ -38,3 +38,43 @@ QString ScriptedDialogs::input(const QString &prompt, const QString &defaultText
     m_script.pop_front();
     return a;
 }
+
+Timer *FakeTimers::create(QObject *owner, const QString &name)
+{
+    auto *t = new FakeTimer(owner);
+    t->setObjectName(name);
+    m_timers.append(t);
+    return t;
+}
+
+QList<FakeTimer *> FakeTimers::named(const QString &name) const
+{
+    QList<FakeTimer *> out;
+    for (const QPointer<FakeTimer> &t : m_timers)
+        if (t && t->objectName() == name)
+            out.append(t);
+    return out;
+}
+
+void FakeTimers::fire(const QString &name)
+{
+    for (FakeTimer *t : named(name))
+        t->fire();
+}
+
+void FakeTimers::advance(qint64 ms)
+{
+    m_clock.advance(ms);
+    // A tick may create or delete timers: walk a copy.
+    const QList<QPointer<FakeTimer>> timers = m_timers;
+    for (const QPointer<FakeTimer> &t : timers) {
+        if (!t || !t->m_active)
+            continue;
+        t->m_elapsed += ms;
+        if (t->m_elapsed >= t->m_interval) {
+            t->m_elapsed = 0;
+            t->fire();
+        }
+    }
+    m_timers.removeAll(nullptr);
+}

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <deque>
 #include <functional>
 #include <variant>
@@ -105,6 +106,52 @@ public:
     int ends = 0;
 };
 
+// A timer that ticks only when the test says so.
+class FakeTimer final : public Timer {
+    Q_OBJECT
+public:
+    using Timer::Timer;
+    void start(int intervalMs) override
+    {
+        m_interval = intervalMs;
+        m_active = true;
+        m_elapsed = 0;
+    }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_interval; }
+    // One tick, as the real timer would give when its interval is up.
+    void fire()
+    {
+        if (m_active)
+            Q_EMIT timeout();
+    }
+
+private:
+    friend class FakeTimers;
+    int m_interval = 0;
+    bool m_active = false;
+    qint64 m_elapsed = 0;
+};
+
+// Makes fake timers and moves them on with the fake clock.
+class FakeTimers final : public Timers {
+public:
+    explicit FakeTimers(FakeClock &clock) : m_clock(clock) {}
+    Timer *create(QObject *owner, const QString &name) override;
+    // The live timers named `name` (a window's Timer1, say).
+    QList<FakeTimer *> named(const QString &name) const;
+    // Ticks every active timer named `name` once.
+    void fire(const QString &name);
+    // Moves the clock on by `ms` and ticks once every active timer whose
+    // interval has run out meanwhile (a late timer does not catch up).
+    void advance(qint64 ms);
+
+private:
+    FakeClock &m_clock;
+    QList<QPointer<FakeTimer>> m_timers;
+};
+
 // All fakes in one place, with the bundle the windows take.
 struct FakeServices {
     FakeClock clock;
@@ -112,5 +159,6 @@ struct FakeServices {
     ScriptedDialogs dialogs;
     CountingBeeper beeper;
     RecordingEnder ender;
-    Services services{clock, random, dialogs, beeper, ender};
+    FakeTimers timers{clock};
+    Services services{clock, random, dialogs, beeper, ender, timers};
 };
