@@ -17,9 +17,11 @@ private Q_SLOTS:
     void rollsOneSixSidedDieByDefault();
     void rerollsSixes_data();
     void rerollsSixes();
-    void fixedSizesSetRerollBox();
+    void sizeChoiceUnticksRerollBox_data();
+    void sizeChoiceUnticksRerollBox();
     void disabledRerollBoxStillRerolls();
-    void otherSizeNeedsSides();
+    void otherSidesAtRoll_data();
+    void otherSidesAtRoll();
     void resetAfterOtherRestoresLoadState();
     void runningTotalCountsModifierOnce();
     void clearResultsKeepsModifier();
@@ -34,7 +36,10 @@ private Q_SLOTS:
     void countLeaveCheck();
     void emptyCountLeaveKeepsFocus();
     void enterDoesNotRunLeaveCheck();
-    void sidesChecks();
+    void sidesChange_data();
+    void sidesChange();
+    void sidesLeaveCheck_data();
+    void sidesLeaveCheck();
     void sidesLetterPrompts();
     void modifierReading_data();
     void modifierReading();
@@ -87,6 +92,7 @@ void TestSingleRoller::rollsOneSixSidedDieByDefault_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("Roll Dice button") << "button";
     QTest::newRow("Enter in the count box") << "enter";
+    QTest::newRow("number pad Enter in the count box") << "keypad";
     QTest::newRow("F2 from the count box") << "f2";
     QTest::newRow("Alt+R access key") << "alt";
 }
@@ -102,6 +108,8 @@ void TestSingleRoller::rollsOneSixSidedDieByDefault()
         f.focus(f.box("txtDiceNum"));
         if (how == u"enter")
             f.press(f.box("txtDiceNum"), Qt::Key_Return);
+        else if (how == u"keypad")
+            f.press(f.box("txtDiceNum"), Qt::Key_Enter, Qt::KeypadModifier);
         else if (how == u"f2")
             f.shortcut(Qt::Key_F2);
         else
@@ -139,25 +147,44 @@ void TestSingleRoller::rerollsSixes()
     QCOMPARE(f.fakes.random.left(), 0);
 }
 
-void TestSingleRoller::fixedSizesSetRerollBox()
+void TestSingleRoller::sizeChoiceUnticksRerollBox_data()
 {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("otherSides"); // typed when Other is chosen
+    QTest::addColumn<int>("sides");
+    QTest::newRow("8") << "opt8" << "" << 8;
+    QTest::newRow("4") << "opt4" << "" << 4;
+    QTest::newRow("100") << "opt100" << "" << 100;
+    QTest::newRow("Other with 8 sides") << "optOther" << "8" << 8;
+}
+
+void TestSingleRoller::sizeChoiceUnticksRerollBox()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, otherSides);
+    QFETCH(int, sides);
     AppFixture f;
     auto *sixes = f.w<QCheckBox>("chkSixes");
     f.click(sixes);
     QVERIFY(sixes->isChecked());
-    f.click(f.w("opt8"));
+    QVERIFY(f.main->state().RerollSixes);
+    f.click(f.w(option.toLatin1().constData()));
+    if (!otherSides.isEmpty())
+        QTest::keyClicks(f.box("txtDiceSides"), otherSides);
     QVERIFY(!sixes->isEnabled());
     QVERIFY(!sixes->isChecked());
     QVERIFY(!f.main->state().RerollSixes);
-    QCOMPARE(f.main->state().CurrentSides, qint16(8));
-    f.fakes.random.queueFaces(8, {8});
+    QCOMPARE(f.roller().variables().DieSides, qint16(sides));
+    // A six on this die is kept as it is.
+    f.fakes.random.queueFaces(sides, {6});
     f.click(f.w("cmdRoll"));
-    QCOMPARE(f.lines("lstResults"), QStringList{"8"});
+    QCOMPARE(f.lines("lstResults"), QStringList{"6"});
+    QCOMPARE(f.fakes.random.left(), 0);
+    // Back on 6 the box can be ticked again, and starts unticked.
     f.click(f.w("opt6"));
     QVERIFY(sixes->isEnabled());
     QVERIFY(!sixes->isChecked());
-    f.click(f.w("opt100"));
-    QCOMPARE(f.roller().variables().DieSides, qint16(100));
+    QCOMPARE(f.main->state().CurrentSides, qint16(6));
 }
 
 void TestSingleRoller::disabledRerollBoxStillRerolls()
@@ -179,20 +206,50 @@ void TestSingleRoller::disabledRerollBoxStillRerolls()
     QCOMPARE(f.fakes.random.left(), 0);
 }
 
-void TestSingleRoller::otherSizeNeedsSides()
+void TestSingleRoller::otherSidesAtRoll_data()
 {
+    QTest::addColumn<QString>("typed"); // into the sides box, then Enter there
+    QTest::addColumn<bool>("rolls");
+    QTest::newRow("nothing typed") << "" << false;
+    QTest::newRow("1 side") << "1" << false;
+    QTest::newRow("0 sides") << "0" << false;
+    QTest::newRow("-5 sides") << "-5" << false;
+    QTest::newRow("2 sides, the fewest") << "2" << true;
+    QTest::newRow("12 sides") << "12" << true;
+}
+
+void TestSingleRoller::otherSidesAtRoll()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, rolls);
     AppFixture f;
     f.click(f.w("optOther"));
     QVERIFY(f.box("txtDiceSides")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f.box("txtDiceSides"));
     QVERIFY(!f.w<QCheckBox>("chkSixes")->isEnabled());
     QCOMPARE(f.main->state().CurrentSides, qint16(6)); // follows the sides box, not the option
+    if (!typed.isEmpty())
+        f.paste(f.box("txtDiceSides"), typed);
+    const int sides = typed.toInt();
+    if (!typed.isEmpty())
+        QCOMPARE(f.main->state().CurrentSides, qint16(sides));
+    if (rolls)
+        f.fakes.random.queueFaces(sides, {sides});
     f.press(f.box("txtDiceSides"), Qt::Key_Return);
+    if (rolls) {
+        QVERIFY(f.fakes.dialogs.asked.isEmpty());
+        QCOMPARE(f.lines("lstResults"), QStringList{typed});
+        QCOMPARE(f.total(), typed);
+        return;
+    }
     QCOMPARE(f.asked(), QStringList{"message:Please select or enter the number of sides on the dice to be rolled."});
     QVERIFY(f.lines("lstResults").isEmpty());
+    QVERIFY(f.total().isEmpty());
+    QCOMPARE(f.roller().variables().DiceTotal, 0);
+    QCOMPARE(f.fakes.random.reseeds, 0);
+    // Typing a usable size then rolls it, by F2 this time.
     f.activate();
-    QTest::keyClicks(f.box("txtDiceSides"), QStringLiteral("12"));
-    QCOMPARE(f.main->state().CurrentSides, qint16(12));
+    f.retype(f.box("txtDiceSides"), QStringLiteral("12"));
     f.fakes.random.queueFaces(12, {11});
     f.shortcut(Qt::Key_F2);
     QCOMPARE(f.lines("lstResults"), QStringList{"11"});
@@ -373,32 +430,57 @@ void TestSingleRoller::countRePromptNests()
 void TestSingleRoller::countLeaveCheck_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leaveBy"); // Tab, or a switch to another window and back
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QString>("writtenBack");
     const QString p = QStringLiteral("input:You must roll at least one die.|");
-    QTest::newRow("05 becomes 5") << "05" << QStringList{} << QStringList{} << "5";
-    QTest::newRow("2.6 becomes 3") << "2.6" << QStringList{} << QStringList{} << "3";
-    QTest::newRow("0.5 asks with 0") << "0.5" << QStringList{"3"} << QStringList{p + "0"} << "3";
+    const QString tab = QStringLiteral("tab"), window = QStringLiteral("window");
+    QTest::newRow("05 becomes 5") << "05" << tab << QStringList{} << QStringList{} << "5";
+    QTest::newRow("2.6 becomes 3") << "2.6" << tab << QStringList{} << QStringList{} << "3";
+    QTest::newRow("1 is accepted") << "1" << tab << QStringList{} << QStringList{} << "1";
+    QTest::newRow("0.5 asks with 0") << "0.5" << tab << QStringList{"3"} << QStringList{p + "0"} << "3";
     QTest::newRow("unusable answers keep the held default")
-        << "0.4" << QStringList{"", "abc", "40000", "-1", "2"}
+        << "0.4" << tab << QStringList{"", "abc", "40000", "-1", "2"}
         << QStringList{p + "0", p + "0", p + "0", p + "0", p + "-1"} << "2";
+    QTest::newRow("empty, another window and back: nothing")
+        << "" << window << QStringList{} << QStringList{} << "";
+    QTest::newRow("05, another window and back: left as typed")
+        << "05" << window << QStringList{} << QStringList{} << "05";
 }
 
 void TestSingleRoller::countLeaveCheck()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, leaveBy);
     QFETCH(QStringList, answers);
     QFETCH(QStringList, asked);
     QFETCH(QString, writtenBack);
     AppFixture f;
-    f.paste(f.box("txtDiceNum"), typed);
+    QLineEdit *count = f.box("txtDiceNum");
+    if (typed.isEmpty())
+        f.retype(count, typed);
+    else
+        f.paste(count, typed);
     for (const QString &a : answers)
         f.fakes.dialogs.answerInput(a);
-    f.press(f.box("txtDiceNum"), Qt::Key_Tab);
+    if (leaveBy == u"tab") {
+        f.press(count, Qt::Key_Tab);
+    } else {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Another program"));
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.settle();
+        f.activate();
+        f.settle();
+        QCOMPARE(QApplication::focusWidget(), count);
+    }
     QCOMPARE(f.asked(), asked);
-    QCOMPARE(f.box("txtDiceNum")->text(), writtenBack);
-    QCOMPARE(f.roller().variables().DiceToRoll, text::toInt16(writtenBack).value());
+    QCOMPARE(count->text(), writtenBack);
+    if (!writtenBack.isEmpty())
+        QCOMPARE(f.roller().variables().DiceToRoll, text::toInt16(writtenBack).value());
 }
 
 void TestSingleRoller::emptyCountLeaveKeepsFocus()
@@ -428,41 +510,83 @@ void TestSingleRoller::enterDoesNotRunLeaveCheck()
     QCOMPARE(QApplication::focusWidget(), f.box("txtDiceNum"));
 }
 
-void TestSingleRoller::sidesChecks()
+void TestSingleRoller::sidesChange_data()
 {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then"); // replaces the first text
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<bool>("rerollEnabled");
+    QTest::newRow("6 then empty") << "6" << "" << 0 << false;
+    QTest::newRow("6 then 8") << "6" << "8" << 8 << false;
+    QTest::newRow("8 then 6") << "8" << "6" << 6 << true;
+    QTest::newRow("1 then 6.4 is six at once") << "1" << "6.4" << 6 << true;
+    QTest::newRow("6 then 1") << "6" << "1" << 1 << false;
+    QTest::newRow("6 then -5") << "6" << "-5" << -5 << false;
+    QTest::newRow("6 then 0") << "6" << "0" << 0 << false;
+}
+
+void TestSingleRoller::sidesChange()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(int, sides);
+    QFETCH(bool, rerollEnabled);
     AppFixture f;
-    QLineEdit *sides = f.box("txtDiceSides");
+    QLineEdit *box = f.box("txtDiceSides");
     auto *sixes = f.w<QCheckBox>("chkSixes");
     f.click(f.w("optOther"));
-    QTest::keyClicks(sides, QStringLiteral("1"));
-    QCOMPARE(f.roller().variables().DieSides, qint16(1));
-    QCOMPARE(f.main->state().CurrentSides, qint16(1));
-    QVERIFY(!sixes->isEnabled());
-    f.fakes.dialogs.answerInput(QStringLiteral("6"));
-    f.press(sides, Qt::Key_Tab);
-    QCOMPARE(f.asked(), QStringList{"input:A die must have at least 2 sides.|1"});
-    QCOMPARE(sides->text(), QStringLiteral("6"));
-    QCOMPARE(f.roller().variables().DieSides, qint16(6));
-    QCOMPARE(f.main->state().CurrentSides, qint16(6));
-    QVERIFY(sixes->isEnabled());
+    f.paste(box, first);
+    QCOMPARE(sixes->isEnabled(), first.toDouble() == 6);
+    if (then.isEmpty()) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        f.paste(box, then);
+    }
+    QCOMPARE(f.roller().variables().DieSides, qint16(sides));
+    QCOMPARE(f.main->state().CurrentSides, qint16(sides));
+    QCOMPARE(sixes->isEnabled(), rerollEnabled);
+    QVERIFY(f.fakes.dialogs.asked.isEmpty()); // no prompt until the box is left
+}
 
-    // 6.4 is six sides at once and is written back as 6 on leaving.
-    f.retype(sides, QStringLiteral("6.4"));
-    QVERIFY(sixes->isEnabled());
-    QCOMPARE(f.roller().variables().DieSides, qint16(6));
-    f.press(sides, Qt::Key_Tab);
-    QCOMPARE(sides->text(), QStringLiteral("6"));
+void TestSingleRoller::sidesLeaveCheck_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("writtenBack");
+    const QString p = QStringLiteral("input:A die must have at least 2 sides.|");
+    QTest::newRow("1 asks with 1, answer 6") << "1" << QStringList{"6"} << QStringList{p + "1"} << "6";
+    QTest::newRow("2 is accepted") << "2" << QStringList{} << QStringList{} << "2";
+    QTest::newRow("6.4 becomes 6") << "6.4" << QStringList{} << QStringList{} << "6";
+    QTest::newRow("1.5 rounds to 2 and is accepted") << "1.5" << QStringList{} << QStringList{} << "2";
+    QTest::newRow("empty asks nothing") << "" << QStringList{} << QStringList{} << "";
+    QTest::newRow("unusable answers keep the held default")
+        << "0" << QStringList{"", "x", "40000", "1", "3"}
+        << QStringList{p + "0", p + "0", p + "0", p + "0", p + "1"} << "3";
+}
 
-    // -5 and 0 pass the change check; emptying gives 0 sides.
-    f.paste(sides, QStringLiteral("-5"));
-    QCOMPARE(f.roller().variables().DieSides, qint16(-5));
-    f.focus(sides);
-    sides->clear();
-    QCOMPARE(f.roller().variables().DieSides, qint16(0));
-    QCOMPARE(f.main->state().CurrentSides, qint16(0));
-    QVERIFY(!sixes->isEnabled());
-    f.press(sides, Qt::Key_Tab); // leaving empty asks nothing
-    QCOMPARE(f.fakes.dialogs.asked.size(), 1);
+void TestSingleRoller::sidesLeaveCheck()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, writtenBack);
+    AppFixture f;
+    QLineEdit *box = f.box("txtDiceSides");
+    f.click(f.w("optOther"));
+    if (!typed.isEmpty())
+        f.paste(box, typed);
+    for (const QString &a : answers)
+        f.fakes.dialogs.answerInput(a);
+    f.press(box, Qt::Key_Tab);
+    QCOMPARE(f.asked(), asked);
+    QCOMPARE(box->text(), writtenBack);
+    QCOMPARE(f.roller().variables().DieSides, qint16(writtenBack.toInt()));
+    if (!writtenBack.isEmpty()) // choosing Other alone leaves CurrentSides
+        QCOMPARE(f.main->state().CurrentSides, qint16(writtenBack.toInt()));
+    QCOMPARE(f.w<QCheckBox>("chkSixes")->isEnabled(), writtenBack == u"6");
+    QVERIFY(QApplication::focusWidget() != box);
 }
 
 void TestSingleRoller::sidesLetterPrompts()
@@ -548,6 +672,8 @@ void TestSingleRoller::modifierRePrompt_data()
     QTest::newRow("unchanged default asks again")
         << "q" << QStringList{"q", "2"} << QStringList{"q", "q"} << "2" << "12";
     QTest::newRow("beyond 16 bits") << "+40000" << QStringList{"+4"} << QStringList{"+40000"} << "+4" << "14";
+    QTest::newRow("a lone minus as the answer") << "abc" << QStringList{"-"} << QStringList{"abc"} << "-" << "10";
+    QTest::newRow("a lone plus as the answer") << "+x" << QStringList{"+"} << QStringList{"+x"} << "+" << "10";
 }
 
 void TestSingleRoller::modifierRePrompt()

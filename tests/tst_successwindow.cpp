@@ -28,6 +28,7 @@ class TestSuccessWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void firstTickPlacesWindowBeside_data();
     void firstTickPlacesWindowBeside();
     void scrollBarsReachWindowOutside();
     void untickHidesAndKeepsEverything();
@@ -48,9 +49,19 @@ private Q_SLOTS:
     void resetHidesWindowKeepsTarget();
 };
 
+void TestSuccessWindow::firstTickPlacesWindowBeside_data()
+{
+    QTest::addColumn<QPoint>("rollerAt"); // where the player moved the roller, in pixels
+    QTest::newRow("roller where it loaded") << QPoint(0, 0);
+    QTest::newRow("roller moved right and down") << QPoint(37, 22);
+}
+
 void TestSuccessWindow::firstTickPlacesWindowBeside()
 {
+    QFETCH(QPoint, rollerAt);
     SuccessFixture f;
+    const SingleRoller &r = f.roller();
+    r.subWindow()->move(rollerAt);
     QVERIFY(!f.main->loadedSuccessTest());
     f.tick();
     SuccessWindow *s = f.main->loadedSuccessTest();
@@ -58,9 +69,10 @@ void TestSuccessWindow::firstTickPlacesWindowBeside()
     QCOMPARE(s->objectName(), QStringLiteral("frmSuccessTest"));
     QCOMPARE(s->subWindow()->windowTitle(), QStringLiteral("Success Test"));
     QVERIFY(s->subWindow()->isVisible());
-    const SingleRoller &r = f.roller();
+    QCOMPARE(r.left(), float(rollerAt.x() * 15));
     QCOMPARE(s->left(), r.width() + r.left() + 5.0f);
     QCOMPARE(s->top(), r.top());
+    QCOMPARE(s->subWindow()->y(), rollerAt.y());
     QVERIFY(f.main->state().SuccessTestOn);
     QCOMPARE(QApplication::focusWidget(), f.target());
     QCOMPARE(f.target()->selectedText(), QStringLiteral("2"));
@@ -112,22 +124,39 @@ void TestSuccessWindow::untickHidesAndKeepsEverything()
 void TestSuccessWindow::sortsDice_data()
 {
     QTest::addColumn<QString>("sense");
+    QTest::addColumn<bool>("f2InTarget"); // the target typed, then F2 without leaving its box
     QTest::addColumn<QStringList>("successes");
     QTest::addColumn<QStringList>("failures");
-    QTest::newRow("greater: 4, 5, 6 succeed") << "optGreat" << QStringList{"4", "5", "6"} << QStringList{"1", "2", "3"};
-    QTest::newRow("less: 1 to 4 succeed") << "optLess" << QStringList{"1", "2", "3", "4"} << QStringList{"5", "6"};
+    const QStringList low{"1", "2", "3"}, high{"4", "5", "6"};
+    QTest::newRow("greater: 4, 5, 6 succeed") << "optGreat" << false << high << low;
+    QTest::newRow("less: 1 to 4 succeed") << "optLess" << false << QStringList{"1", "2", "3", "4"}
+                                          << QStringList{"5", "6"};
+    QTest::newRow("greater, F2 still in the target box") << "optGreat" << true << high << low;
+    QTest::newRow("less, F2 still in the target box") << "optLess" << true << QStringList{"1", "2", "3", "4"}
+                                                      << QStringList{"5", "6"};
 }
 
 void TestSuccessWindow::sortsDice()
 {
     QFETCH(QString, sense);
+    QFETCH(bool, f2InTarget);
     QFETCH(QStringList, successes);
     QFETCH(QStringList, failures);
     SuccessFixture f;
     f.tick();
-    f.paste(f.target(), QStringLiteral("4"));
     f.click(f.w(sense.toLatin1().constData()));
-    f.roll(6, {1, 2, 3, 4, 5, 6});
+    f.fakes.random.queueFaces(6, {1, 2, 3, 4, 5, 6});
+    if (f2InTarget) {
+        f.paste(f.box("txtDiceNum"), QStringLiteral("6"));
+        f.retype(f.target(), QStringLiteral("4"));
+        QCOMPARE(QApplication::focusWidget(), f.target());
+        f.shortcut(Qt::Key_F2);
+        QCOMPARE(QApplication::focusWidget(), f.target());
+    } else {
+        f.paste(f.target(), QStringLiteral("4"));
+        f.paste(f.box("txtDiceNum"), QStringLiteral("6"));
+        f.click(f.w("cmdRoll"));
+    }
     QCOMPARE(f.lines("lstResults"), (QStringList{"1", "2", "3", "4", "5", "6"}));
     QCOMPARE(f.lines("lstSuccess"), successes);
     QCOMPARE(f.lines("lstFailure"), failures);
