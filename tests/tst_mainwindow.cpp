@@ -10,8 +10,6 @@
 
 namespace {
 
-enum Mark { NoMark, Unchecked, Checked };
-
 QAction *menuItem(const AppFixture &f, const QString &name)
 {
     auto *a = f.main->findChild<QAction *>(name);
@@ -20,36 +18,14 @@ QAction *menuItem(const AppFixture &f, const QString &name)
     return a;
 }
 
-// The program's menu or menu bar that shows the item. The menu bar's own
-// overflow popup, which is unnamed, may keep items from an earlier, narrower
-// layout.
-QString shownIn(const QAction *a)
-{
-    QStringList owners;
-    for (QObject *o : a->associatedObjects())
-        if ((qobject_cast<QMenu *>(o) || qobject_cast<QMenuBar *>(o)) && !o->objectName().isEmpty())
-            owners << o->objectName();
-    return owners.join(u',');
-}
-
-QStringList names(const QList<QAction *> &actions)
-{
-    QStringList out;
-    for (const QAction *a : actions)
-        out << a->objectName();
-    return out;
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void menuItems_data();
-    void menuItems();
-    void menuOrder_data();
-    void menuOrder();
+    void menusAsShown_data();
+    void menusAsShown();
     void loadsRollerTopLeft();
     void actionCommandsDriveRoller_data();
     void actionCommandsDriveRoller();
@@ -59,82 +35,46 @@ private Q_SLOTS:
     void quitAsksFirst();
 };
 
-void TestMainWindow::menuItems_data()
-{
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QKeySequence>("key");
-    QTest::addColumn<int>("mark");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<QString>("parent");
-    const QString bar = QStringLiteral("menuBar");
-    const QKeySequence none;
-    QTest::newRow("mnuAction") << "&Action" << none << int(NoMark) << true << bar;
-    QTest::newRow("mnuRoll") << "&Roll" << QKeySequence(Qt::Key_F2) << int(NoMark) << true << "mnuAction";
-    QTest::newRow("mnuClear") << "&Clear" << QKeySequence(Qt::Key_F3) << int(NoMark) << true << "mnuAction";
-    QTest::newRow("mnuReset") << "R&eset" << QKeySequence(Qt::Key_F4) << int(NoMark) << true << "mnuAction";
-    QTest::newRow("mnuDash1") << "-" << none << int(NoMark) << true << "mnuAction";
-    QTest::newRow("mnuExit") << "E&xit" << none << int(NoMark) << true << "mnuAction";
-    QTest::newRow("mnuOptions") << "&Options" << none << int(NoMark) << true << bar;
-    QTest::newRow("mnuSingle") << "One  Dice Side per Roll" << QKeySequence(Qt::Key_F5) << int(Checked) << true
-                               << "mnuOptions";
-    QTest::newRow("mnuMultiples") << "Multiple Dice Sides per Roll" << QKeySequence(Qt::Key_F6)
-                                  << int(Unchecked) << true << "mnuOptions";
-    QTest::newRow("mnuDash2") << "-" << none << int(NoMark) << true << "mnuOptions";
-    QTest::newRow("mnuSnap") << "Snap external forms to Main Form" << none << int(NoMark) << true
-                             << "mnuOptions";
-    QTest::newRow("mnuDash3") << "-" << none << int(NoMark) << true << "mnuOptions";
-    QTest::newRow("mnuClock") << "&Display Clock" << QKeySequence(Qt::Key_F7) << int(Unchecked) << true
-                              << "mnuOptions";
-    QTest::newRow("mnuAlarm") << "A&larm" << none << int(NoMark) << false << bar;
-    QTest::newRow("mnuHelp") << "&Help" << none << int(NoMark) << true << bar;
-    QTest::newRow("mnuCubeteerHelp") << "Cubeteer Help..." << QKeySequence(Qt::Key_F1) << int(NoMark) << true
-                                     << "mnuHelp";
-    QTest::newRow("mnuDash4") << "-" << none << int(NoMark) << true << "mnuHelp";
-    QTest::newRow("mnuAbout") << "About Cubeteer..." << none << int(NoMark) << true << "mnuHelp";
-}
-
-void TestMainWindow::menuItems()
-{
-    QFETCH(QString, caption);
-    QFETCH(QKeySequence, key);
-    QFETCH(int, mark);
-    QFETCH(bool, visible);
-    QFETCH(QString, parent);
-    AppFixture f;
-    const QAction *a = menuItem(f, QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(a->text(), caption);
-    QCOMPARE(a->isSeparator(), caption == u"-");
-    QCOMPARE(a->shortcut(), key);
-    QCOMPARE(a->isCheckable(), mark != NoMark);
-    QCOMPARE(a->isChecked(), mark == Checked);
-    QCOMPARE(a->isVisible(), visible);
-    QCOMPARE(shownIn(a), parent);
-    if (parent == u"menuBar" && visible)
-        QCOMPARE(a->menu()->title(), caption);
-}
-
-void TestMainWindow::menuOrder_data()
+// Each menu as the player reads it: captions with their shortcuts and
+// check marks, in order; "---" is a separator.
+void TestMainWindow::menusAsShown_data()
 {
     QTest::addColumn<QString>("menu"); // empty: the menu bar
-    QTest::addColumn<QStringList>("items");
-    QTest::newRow("menu bar") << QString() << QStringList{"mnuAction", "mnuOptions", "mnuAlarm", "mnuHelp"};
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("menu bar") << QString() << QStringList{"&Action", "&Options", "&Help"};
     QTest::newRow("Action") << "mnuAction"
-                            << QStringList{"mnuRoll", "mnuClear", "mnuReset", "mnuDash1", "mnuExit"};
+                            << QStringList{"&Roll F2", "&Clear F3", "R&eset F4", "---", "E&xit"};
     QTest::newRow("Options") << "mnuOptions"
-                             << QStringList{"mnuSingle", "mnuMultiples", "mnuDash2", "mnuSnap", "mnuDash3",
-                                            "mnuClock"};
-    QTest::newRow("Help") << "mnuHelp" << QStringList{"mnuCubeteerHelp", "mnuDash4", "mnuAbout"};
+                             << QStringList{"[x] One  Dice Side per Roll F5", "[ ] Multiple Dice Sides per Roll F6",
+                                            "---", "Snap external forms to Main Form", "---",
+                                            "[ ] &Display Clock F7"};
+    QTest::newRow("Help") << "mnuHelp" << QStringList{"Cubeteer Help... F1", "---", "About Cubeteer..."};
 }
 
-void TestMainWindow::menuOrder()
+void TestMainWindow::menusAsShown()
 {
     QFETCH(QString, menu);
-    QFETCH(QStringList, items);
+    QFETCH(QStringList, shown);
     AppFixture f;
-    const QWidget *shown = menu.isEmpty() ? static_cast<QWidget *>(f.main->menuBar())
+    const QWidget *owner = menu.isEmpty() ? static_cast<QWidget *>(f.main->menuBar())
                                           : f.main->findChild<QMenu *>(menu);
-    QVERIFY(shown);
-    QCOMPARE(names(shown->actions()), items);
+    QVERIFY(owner);
+    QStringList got;
+    for (const QAction *a : owner->actions()) {
+        if (!a->isVisible())
+            continue;
+        if (a->isSeparator()) {
+            got << QStringLiteral("---");
+            continue;
+        }
+        QString line = a->isCheckable() ? (a->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] "))
+                                        : QString();
+        line += a->text();
+        if (!a->shortcut().isEmpty())
+            line += u' ' + a->shortcut().toString();
+        got << line;
+    }
+    QCOMPARE(got, shown);
 }
 
 void TestMainWindow::loadsRollerTopLeft()

@@ -17,8 +17,6 @@ private slots:
     void toInt16Double();
     void toInt64_data();
     void toInt64();
-    void fromInt_data();
-    void fromInt();
     void ordinalCompare_data();
     void ordinalCompare();
     void currencyFromDouble_data();
@@ -167,24 +165,6 @@ void TestTextServices::toInt64()
         QCOMPARE(*got, expected);
 }
 
-void TestTextServices::fromInt_data()
-{
-    QTest::addColumn<qint64>("value");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("zero") << Q_INT64_C(0) << "0";
-    QTest::newRow("negative") << Q_INT64_C(-7) << "-7";
-    QTest::newRow("above 16 bits") << Q_INT64_C(40000) << "40000";
-    QTest::newRow("ten") << Q_INT64_C(10) << "10";
-}
-
-void TestTextServices::fromInt()
-{
-    QFETCH(qint64, value);
-    QFETCH(QString, expected);
-    QCOMPARE(text::fromInt(value), expected);
-}
-
 void TestTextServices::ordinalCompare_data()
 {
     QTest::addColumn<QString>("a");
@@ -213,18 +193,16 @@ void TestTextServices::ordinalCompare()
     QCOMPARE(sgn(text::ordinalCompare(b, a)), -sign);
 }
 
+// The ratios a player sees are tested with the summary; these are the cases
+// it never reaches.
 void TestTextServices::currencyFromDouble_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<qint64>("tenThousandths");
 
-    QTest::newRow("1/32 tie to even down") << 1.0 / 32 << Q_INT64_C(312);
-    QTest::newRow("7/32 tie to even up") << 7.0 / 32 << Q_INT64_C(2188);
-    QTest::newRow("2/3 rounds up") << 2.0 / 3 << Q_INT64_C(6667);
-    QTest::newRow("1/150 rounds up") << 1.0 / 150 << Q_INT64_C(67);
-    QTest::newRow("1/30000 rounds to zero") << 1.0 / 30000 << Q_INT64_C(0);
-    QTest::newRow("1/15000 rounds to one") << 1.0 / 15000 << Q_INT64_C(1);
-    QTest::newRow("one") << 1.0 << Q_INT64_C(10000);
+    QTest::newRow("negative tie to even") << -0.03125 << Q_INT64_C(-312);
+    QTest::newRow("above one") << 2.5 << Q_INT64_C(25000);
+    QTest::newRow("large") << 123456.7891 << Q_INT64_C(1234567891);
 }
 
 void TestTextServices::currencyFromDouble()
@@ -239,15 +217,9 @@ void TestTextServices::formatPercent_data()
     QTest::addColumn<qint64>("tenThousandths");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("whole") << Q_INT64_C(10000) << "100.00%";
-    QTest::newRow("a third") << Q_INT64_C(3333) << "33.33%";
-    QTest::newRow("two thirds") << Q_INT64_C(6667) << "66.67%";
-    QTest::newRow("single digit whole part") << Q_INT64_C(312) << "3.12%";
-    QTest::newRow("rounded tie") << Q_INT64_C(2188) << "21.88%";
-    QTest::newRow("no whole part") << Q_INT64_C(67) << ".67%";
-    QTest::newRow("zero") << Q_INT64_C(0) << ".00%";
-    QTest::newRow("smallest") << Q_INT64_C(1) << ".01%";
-    QTest::newRow("trailing zeros kept") << Q_INT64_C(2500) << "25.00%";
+    QTest::newRow("above a hundred percent") << Q_INT64_C(25000) << "250.00%";
+    QTest::newRow("negative, no whole part") << Q_INT64_C(-67) << "-.67%";
+    QTest::newRow("negative with whole part") << Q_INT64_C(-12345) << "-123.45%";
 }
 
 void TestTextServices::formatPercent()
