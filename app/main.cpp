@@ -1,9 +1,10 @@
 #include <QApplication>
 #include <random>
 
-#include "appicon.h"
-#include "mainwindow.h"
-#include "systemservices.h"
+#include "app/mainwindow.h"
+#include "platform/appicon.h"
+#include "platform/appinfo.h"
+#include "platform/systemservices.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,27 +1,21 @@
-#include "mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
-#include "appicon.h"
-#include "services.h"
-#include "splashwindow.h"
-#include "twips.h"
+#include "app/splashwindow.h"
+#include "dice/singleroller.h"
+#include "platform/appicon.h"
+#include "platform/menus.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "success/successwindow.h"
 
 namespace {
 
-enum MenuFlag : unsigned { NoFlag = 0, Checkable = 1, Checked = 2, Hidden = 4, Separator = 8 };
-
-struct MenuSpec {
-    const char *parent; // null: on the menu bar
-    const char *name;
-    const char *caption;
-    QKeyCombination key;
-    unsigned flags;
-    void (MainWindow::*handler)();
-};
+using Row = MenuRow<MainWindow>;
 
 } // namespace
 
@@ -37,7 +31,29 @@ MainWindow::MainWindow(Services &services) : m_services(services)
     m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_workspace);
-    createMenus();
+
+    static const Row menus[] = {
+        {nullptr, "mnuAction", "&Action", {}, NoFlag},
+        {"mnuAction", "mnuRoll", "&Roll", Qt::Key_F2, NoFlag, &MainWindow::mnuRoll_Click},
+        {"mnuAction", "mnuClear", "&Clear", Qt::Key_F3, NoFlag, &MainWindow::mnuClear_Click},
+        {"mnuAction", "mnuReset", "R&eset", Qt::Key_F4, NoFlag, &MainWindow::mnuReset_Click},
+        {"mnuAction", "mnuDash1", "-", {}, Separator},
+        {"mnuAction", "mnuExit", "E&xit", {}, NoFlag, &MainWindow::mnuExit_Click},
+        {nullptr, "mnuOptions", "&Options", {}, NoFlag},
+        {"mnuOptions", "mnuSingle", "One  Dice Side per Roll", Qt::Key_F5, Checkable | Checked},
+        {"mnuOptions", "mnuMultiples", "Multiple Dice Sides per Roll", Qt::Key_F6, Checkable},
+        {"mnuOptions", "mnuDash2", "-", {}, Separator},
+        {"mnuOptions", "mnuSnap", "Snap external forms to Main Form", {}, NoFlag},
+        {"mnuOptions", "mnuDash3", "-", {}, Separator},
+        {"mnuOptions", "mnuClock", "&Display Clock", Qt::Key_F7, Checkable},
+        {nullptr, "mnuAlarm", "A&larm", {}, Hidden},
+        {nullptr, "mnuHelp", "&Help", {}, NoFlag},
+        {"mnuHelp", "mnuCubeteerHelp", "Cubeteer Help...", Qt::Key_F1, NoFlag},
+        {"mnuHelp", "mnuDash4", "-", {}, Separator},
+        {"mnuHelp", "mnuAbout", "About Cubeteer...", {}, NoFlag},
+    };
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
+    buildMenus<MainWindow>(menuBar(), menus, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -50,120 +66,30 @@ SplashWindow *MainWindow::startUp()
     return splash;
 }
 
-void MainWindow::createMenus()
-{
-    const MenuSpec menus[] = {
-        {nullptr, "mnuAction", "&Action", {}, NoFlag, nullptr},
-        {"mnuAction", "mnuRoll", "&Roll", Qt::Key_F2, NoFlag, &MainWindow::mnuRoll_Click},
-        {"mnuAction", "mnuClear", "&Clear", Qt::Key_F3, NoFlag, &MainWindow::mnuClear_Click},
-        {"mnuAction", "mnuReset", "R&eset", Qt::Key_F4, NoFlag, &MainWindow::mnuReset_Click},
-        {"mnuAction", "mnuDash1", "-", {}, Separator, nullptr},
-        {"mnuAction", "mnuExit", "E&xit", {}, NoFlag, &MainWindow::mnuExit_Click},
-        {nullptr, "mnuOptions", "&Options", {}, NoFlag, nullptr},
-        {"mnuOptions", "mnuSingle", "One  Dice Side per Roll", Qt::Key_F5, Checkable | Checked, nullptr},
-        {"mnuOptions", "mnuMultiples", "Multiple Dice Sides per Roll", Qt::Key_F6, Checkable, nullptr},
-        {"mnuOptions", "mnuDash2", "-", {}, Separator, nullptr},
-        {"mnuOptions", "mnuSnap", "Snap external forms to Main Form", {}, NoFlag, nullptr},
-        {"mnuOptions", "mnuDash3", "-", {}, Separator, nullptr},
-        {"mnuOptions", "mnuClock", "&Display Clock", Qt::Key_F7, Checkable, nullptr},
-        {nullptr, "mnuAlarm", "A&larm", {}, Hidden, nullptr},
-        {nullptr, "mnuHelp", "&Help", {}, NoFlag, nullptr},
-        {"mnuHelp", "mnuCubeteerHelp", "Cubeteer Help...", Qt::Key_F1, NoFlag, nullptr},
-        {"mnuHelp", "mnuDash4", "-", {}, Separator, nullptr},
-        {"mnuHelp", "mnuAbout", "About Cubeteer...", {}, NoFlag, nullptr},
-    };
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
-    QHash<QString, QMenu *> parents;
-    for (const MenuSpec &m : menus) {
-        const QString name = QString::fromLatin1(m.name);
-        const QString caption = QString::fromUtf8(m.caption);
-        QAction *action;
-        if (!m.parent) {
-            // A top-level entry with no items (Alarm) is an action of its own.
-            const bool hasItems = std::any_of(std::begin(menus), std::end(menus), [&](const MenuSpec &c) {
-                return c.parent && name == QLatin1String(c.parent);
-            });
-            if (hasItems) {
-                QMenu *menu = bar->addMenu(caption);
-                menu->setObjectName(name);
-                parents.insert(name, menu);
-                action = menu->menuAction();
-            } else {
-                action = bar->addAction(caption);
-            }
-        } else if (m.flags & Separator) {
-            action = parents.value(QString::fromLatin1(m.parent))->addSeparator();
-            action->setText(caption);
-        } else {
-            action = parents.value(QString::fromLatin1(m.parent))->addAction(caption);
-        }
-        action->setObjectName(name);
-        if (m.key != QKeyCombination())
-            action->setShortcut(m.key);
-        action->setCheckable(m.flags & Checkable);
-        action->setChecked(m.flags & Checked);
-        action->setVisible(!(m.flags & Hidden));
-        if (m.flags & Separator)
-            continue;
-        const auto handler = m.handler;
-        connect(action, &QAction::triggered, this, [this, action, handler] {
-            // Only the handlers change the check marks.
-            if (action->isCheckable())
-                action->setChecked(!action->isChecked());
-            if (handler)
-                (this->*handler)();
-        });
-    }
-}
-
-QAction *MainWindow::item(const char *name) const
-{
-    return findChild<QAction *>(QString::fromLatin1(name));
-}
-
 void MainWindow::MDIForm_Load()
 {
     move(twips::toPixels(2475), twips::toPixels(1770));
     resize(twips::toPixels(4440), twips::toPixels(5250));
     show();
-    m_single = SingleRoller::load(*this);
-    m_single->subWindow()->setWindowIcon(appIcon());
-    m_single->subWindow()->show();
-    m_workspace->setActiveSubWindow(m_single->subWindow());
+    m_roller = SingleRoller::load(*this);
+    m_roller->subWindow()->show();
+    m_workspace->setActiveSubWindow(m_roller->subWindow());
 }
 
-bool MainWindow::singleChecked() const { return item("mnuSingle")->isChecked(); }
-bool MainWindow::multiplesChecked() const { return item("mnuMultiples")->isChecked(); }
+Roller &MainWindow::roller() { return *m_roller; }
 
-Form &MainWindow::rollerOfCurrentMode() { return *m_single; }
-
-int MainWindow::largestRollerSides() { return m_single ? m_single->variables().DieSides : 0; }
-
-SuccessWindow &MainWindow::frmSuccessTest()
+SuccessPanel &MainWindow::successPanel()
 {
     if (!m_successTest)
         m_successTest = SuccessWindow::load(*this);
     return *m_successTest;
 }
 
-void MainWindow::mnuRoll_Click()
-{
-    if (singleChecked())
-        m_single->cmdRoll_Click();
-}
+SuccessPanel *MainWindow::loadedSuccessPanel() { return m_successTest; }
 
-void MainWindow::mnuClear_Click()
-{
-    if (singleChecked())
-        m_single->cmdClrRes_Click();
-}
-
-void MainWindow::mnuReset_Click()
-{
-    if (singleChecked())
-        m_single->cmdClear_Click();
-}
+void MainWindow::mnuRoll_Click() { m_roller->cmdRoll_Click(); }
+void MainWindow::mnuClear_Click() { m_roller->cmdClrRes_Click(); }
+void MainWindow::mnuReset_Click() { m_roller->cmdClear_Click(); }
 
 void MainWindow::mnuExit_Click() { close(); }
 

@@ -2,12 +2,29 @@
 // frmMDIMain: the main window, its menu bar and the workspace that holds the
 // child windows.
 //
+// Where things live, lowest first; an include only ever points down, and a
+// window never includes another window's header:
+// - platform/: the run-time services (text, numbers and times, clock, random
+//   source, message and input boxes, beep, timers, screen) and the Qt
+//   adapter: forms placed in twips, controls and menus built from tables,
+//   text boxes with classic focus events, entry rules attached from rows.
+// - logic without widgets, in the feature folders: dice/rollengine and
+//   dice/modifier, success/summary.
+// - roles/: the small interfaces windows reach each other through: Roller
+//   (the roller in use), SuccessPanel (the success test window), Shell (this
+//   window: shared state, services, workspace, the roller in use, the success
+//   panel), and the SharedState they all read.
+// - windows: dice/ (RollerWindow, the base of both rollers, and
+//   SingleRoller), success/ (SuccessWindow).
+// - app/: this window, the splash window and main.cpp: the one place that
+//   knows the concrete windows.
+//
 // How things travel through the windows:
-// - A roll: "Roll Dice", Enter or F2 (Action > Roll calls the roller's
-//   cmdRoll_Click) -> the roller checks its sides and count -> the roll
-//   engine draws every die, re-rolls sixes, lists it and, while the success
-//   box is ticked, sorts it against the target of frmSuccessTest -> the
-//   running total with the modifier counted once -> the success summary.
+// - A roll: "Roll Dice", Enter or F2 (Action > Roll calls the roller in
+//   use) -> the roller checks its sides and count -> the roll engine draws
+//   every die, re-rolls sixes, lists it and, while the success box is
+//   ticked, sorts it by the success panel's target -> the running total with
+//   the modifier counted once -> the success summary.
 // - Entry boxes check every change at once and ask again through an input
 //   box until the text passes; leaving a box runs its leave check.
 // - Quitting: the close box or Action > Exit asks "Are you sure you wish to
@@ -16,10 +33,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "module1.h"
-#include "shell.h"
-#include "singleroller.h"
-#include "successwindow.h"
+#include "dice/rollerwindow.h"
+#include "roles/sharedstate.h"
+#include "roles/shell.h"
+#include "success/successwindow.h"
 
 class QMdiArea;
 class SplashWindow;
@@ -36,25 +53,21 @@ public:
     // Shows the main window; its load opens the single-size roller.
     void MDIForm_Load();
 
-    Module1 &state() override { return m_state; }
+    SharedState &state() override { return m_state; }
     Services &services() override { return m_services; }
     QMdiArea *workspace() override { return m_workspace; }
-    Form &rollerOfCurrentMode() override;
-    int largestRollerSides() override;
-    SuccessWindow &frmSuccessTest() override;
-    SuccessWindow *loadedSuccessTest() override { return m_successTest; }
+    Roller &roller() override;
+    SuccessPanel &successPanel() override;
+    SuccessPanel *loadedSuccessPanel() override;
 
-    SingleRoller *frmCubeteer() const { return m_single; }
-    // The roller mode's check marks.
-    bool singleChecked() const;    // mnuSingle
-    bool multiplesChecked() const; // mnuMultiples
+    // The windows as they are, for tests and tools; null when not loaded.
+    RollerWindow *rollerWindow() const { return m_roller; }
+    SuccessWindow *successWindow() const { return m_successTest; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void createMenus();
-    QAction *item(const char *name) const;
     void mnuRoll_Click();
     void mnuClear_Click();
     void mnuReset_Click();
@@ -62,8 +75,8 @@ private:
     bool MDIForm_Unload();
 
     Services &m_services;
-    Module1 m_state;
+    SharedState m_state;
     QMdiArea *m_workspace;
-    QPointer<SingleRoller> m_single;
+    QPointer<RollerWindow> m_roller; // the roller of the current mode
     QPointer<SuccessWindow> m_successTest;
 };

@@ -1,17 +1,18 @@
-#include "splashwindow.h"
+#include "app/splashwindow.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "appicon.h"
-#include "controls.h"
-#include "services.h"
-#include "twips.h"
+#include "platform/appicon.h"
+#include "platform/appinfo.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "platform/twips.h"
 
 namespace {
 
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {"Frame1", Kind::Frame, "", 150, 60, 5496, 2712},
     {"lblProductName", Kind::Label, "Product", 720, 240, 3915, 765, "Frame1", nullptr, AutoSize},
     {"lblPlatform", Kind::Label, "for Windows 95", 2670, 1080, 2340, 360, "Frame1", nullptr,
@@ -101,7 +102,7 @@ void SplashWindow::showEvent(QShowEvent *e)
 {
     // Before the window reaches the screen, so it never shows elsewhere.
     const QSize screen = screenSizeTwips();
-    moveTo((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    moveTwips((screen.width() - widthTwips()) / 2, (screen.height() - heightTwips()) / 2);
     Form::showEvent(e);
     activateWindow();
     setFocus(Qt::OtherFocusReason);

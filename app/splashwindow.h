@@ -3,7 +3,7 @@
 // unloads itself after three seconds, or at once on a typed key or a click
 // on the frame or any of its pictures and labels.
 
-#include "form.h"
+#include "platform/form.h"
 
 class Timer;
 class Timers;

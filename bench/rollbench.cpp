@@ -15,10 +15,10 @@
 #include <random>
 #include <vector>
 
-#include "fakes.h"
-#include "mainwindow.h"
-#include "singleroller.h"
-#include "systemservices.h"
+#include "tests/support/fakes.h"
+#include "app/mainwindow.h"
+#include "dice/singleroller.h"
+#include "platform/systemservices.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     MainWindow main(services);
     main.MDIForm_Load();
     settle();
-    SingleRoller &roller = *main.frmCubeteer();
+    RollerWindow &roller = *main.rollerWindow();
     control<QLineEdit>(roller, "txtDiceNum")->setText(QString::number(dice));
     const auto *results = control<QListWidget>(roller, "lstResults");
     const auto *total = control<QLabel>(roller, "txtTotal");

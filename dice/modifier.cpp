@@ -1,4 +1,4 @@
-#include "modifier.h"
+#include "dice/modifier.h"
 
 namespace modifier {
 
@@ -18,24 +18,24 @@ bool acceptable(const QString &t)
 bool read(const QString &t, RollerVariables &v)
 {
     if (t.isEmpty()) {
-        v.PendingModifier = 0;
+        v.pendingModifier = 0;
         return true;
     }
     QString number = t;
     if (signed_(t)) {
-        v.PendingSign = t.left(1);
+        v.pendingSign = t.startsWith(u'+') ? Sign::Plus : Sign::Minus;
         if (t.size() == 1) {
-            v.PendingModifier = 0;
+            v.pendingModifier = 0;
             return true;
         }
         number = t.mid(1);
     } else {
-        v.PendingSign = QStringLiteral("+");
+        v.pendingSign = Sign::Plus;
     }
     const auto m = text::toInt16(number);
     if (!m)
         return false;
-    v.PendingModifier = *m;
+    v.pendingModifier = *m;
     return true;
 }
 
@@ -43,12 +43,12 @@ std::optional<QString> correct(RollerVariables &v, const QString &totalText)
 {
     std::optional<QString> shown;
     if (!totalText.isEmpty()) {
-        v.RunningTotal = reapplyModifier(v, text::toInt64(totalText).value_or(0));
-        shown = text::fromInt(v.RunningTotal);
+        v.runningTotal = reapplyModifier(v, text::toInt64(totalText).value_or(0));
+        shown = text::fromInt(v.runningTotal);
     } else {
-        v.AppliedModifier = v.PendingModifier;
+        v.appliedModifier = v.pendingModifier;
     }
-    v.AppliedSign = v.PendingSign;
+    v.appliedSign = v.pendingSign;
     return shown;
 }
 

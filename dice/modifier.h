@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "rollengine.h"
+#include "dice/rollengine.h"
 
 namespace modifier {
 
@@ -13,7 +13,7 @@ namespace modifier {
 // a 16-bit number ("--2" is sign "-" and -2; " -4" is sign "+" and -4).
 bool acceptable(const QString &t);
 
-// Reads the text into PendingSign and PendingModifier. Returns false for a
+// Reads the text into the pending sign and modifier. Returns false for a
 // text that is not acceptable; its sign, if it has one, is already taken.
 bool read(const QString &t, RollerVariables &v);
 

@@ -1,4 +1,4 @@
-#include "rollengine.h"
+#include "dice/rollengine.h"
 
 #include <cmath>
 
@@ -40,19 +40,19 @@ qint64 RollEngine::addRerolls(qint64 first)
 void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &out,
                          bool rerollOnlySixSided)
 {
-    v.DieValue = draw(v.DieSides);
-    if (v.DieValue == 6 && ctx.rerollTicked() && (!rerollOnlySixSided || v.DieSides == 6))
-        v.DieValue = addRerolls(v.DieValue);
-    v.RollSum += v.DieValue;
-    v.DiceDone += 1;
-    const QString line = text::fromInt(v.DieValue);
+    v.dieValue = draw(v.dieSides);
+    if (v.dieValue == 6 && ctx.rerollTicked() && (!rerollOnlySixSided || v.dieSides == 6))
+        v.dieValue = addRerolls(v.dieValue);
+    v.rollSum += v.dieValue;
+    v.diceDone += 1;
+    const QString line = text::fromInt(v.dieValue);
     out.results.append(line);
     if (!ctx.successTicked())
         return;
-    switch (classify(v.DieValue, ctx.successRule())) {
+    switch (classify(v.dieValue, ctx.successRule())) {
     case Verdict::Success:
         out.successes.append(line);
-        v.Successes += 1;
+        v.successes += 1;
         break;
     case Verdict::Failure:
         out.failures.append(line);
@@ -64,30 +64,30 @@ void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &ou
 
 void RollEngine::batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieLists &out)
 {
-    v.RollSum = 0;
-    v.DiceDone = 0;
-    v.DiceToRoll = count;
-    v.DiceTotal += v.DiceToRoll;
+    v.rollSum = 0;
+    v.diceDone = 0;
+    v.diceToRoll = count;
+    v.diceTotal += v.diceToRoll;
     out.results.reserve(out.results.size() + qMax<qint16>(count, 0));
     // A negative count (which no count box accepts) rolls nothing.
-    while (v.DiceDone < v.DiceToRoll)
+    while (v.diceDone < v.diceToRoll)
         dieStep(v, ctx, out);
 }
 
 qint64 reapplyModifier(RollerVariables &v, qint64 shownTotal)
 {
-    const qint64 out = v.AppliedSign == u"+" ? -qint64(v.AppliedModifier) : qint64(v.AppliedModifier);
-    v.AppliedModifier = v.PendingModifier;
-    const qint64 in = v.PendingSign == u"+" ? qint64(v.AppliedModifier) : -qint64(v.AppliedModifier);
+    const qint64 out = v.appliedSign == Sign::Plus ? -qint64(v.appliedModifier) : qint64(v.appliedModifier);
+    v.appliedModifier = v.pendingModifier;
+    const qint64 in = v.pendingSign == Sign::Plus ? qint64(v.appliedModifier) : -qint64(v.appliedModifier);
     return shownTotal + out + in;
 }
 
 QString updateRunningTotal(RollerVariables &v, const QString &totalText)
 {
     if (totalText.isEmpty()) {
-        const bool plus = v.PendingSign == u"+";
-        return text::fromInt(plus ? v.RollSum + v.AppliedModifier : v.RollSum - v.AppliedModifier);
+        const bool plus = v.pendingSign == Sign::Plus;
+        return text::fromInt(plus ? v.rollSum + v.appliedModifier : v.rollSum - v.appliedModifier);
     }
-    v.RunningTotal = reapplyModifier(v, text::toInt64(totalText).value_or(0)) + v.RollSum;
-    return text::fromInt(v.RunningTotal);
+    v.runningTotal = reapplyModifier(v, text::toInt64(totalText).value_or(0)) + v.rollSum;
+    return text::fromInt(v.runningTotal);
 }

@@ -11,24 +11,29 @@
 #include <QStringList>
 #include <optional>
 
-#include "services.h"
-#include "textservices.h"
+#include "platform/services.h"
+#include "platform/textservices.h"
+
+// The sign of a modifier. A modifier box that has never changed has none
+// yet, which counts as not "+".
+enum class Sign { Unset, Plus, Minus };
 
 struct RollerVariables {
-    qint64 DieValue = 0;
-    qint64 DiceDone = 0;
-    qint16 DiceToRoll = 0;
-    qint64 RollSum = 0;
-    qint64 RunningTotal = 0;
-    qint16 AppliedModifier = 0;
-    qint16 PendingModifier = 0;
-    QString AppliedSign = QStringLiteral("+");
-    QString PendingSign;
-    qint16 DieSides = 6;
-    qint64 Successes = 0;
-    qint64 DiceTotal = 0;
-    QString OrdinalText;
-    text::Currency SuccessRatio;
+    qint64 dieValue = 0;
+    qint64 diceDone = 0;
+    qint16 diceToRoll = 0;
+    qint64 rollSum = 0;
+    qint64 runningTotal = 0;
+    qint16 appliedModifier = 0; // counted in the shown total
+    qint16 pendingModifier = 0; // read from the modifier box
+    Sign appliedSign = Sign::Plus;
+    Sign pendingSign = Sign::Unset;
+    qint16 dieSides = 6;
+    qint64 successes = 0; // since the results were last cleared
+    qint64 diceTotal = 0; // dice rolled since the results were last cleared
+    QString ordinalText;
+    text::Currency successRatio;
+    QString ratioText; // the ratio as the summary last showed it
 };
 
 // How a die is judged while the success test is on.
@@ -74,16 +79,16 @@ public:
     void dieStep(RollerVariables &v, const DieContext &ctx, DieLists &out,
                  bool rerollOnlySixSided = false);
 
-    // The single-size batch: DiceToRoll dice of DieSides, counted into
-    // DiceTotal before the first die.
+    // The single-size batch: `count` dice of dieSides, counted into
+    // diceTotal before the first die.
     void batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieLists &out);
 
 private:
     RandomSource &m_random;
 };
 
-// Takes the applied modifier (with AppliedSign) out of a shown total and puts
-// the pending one (with PendingSign) in; AppliedModifier := PendingModifier.
+// Takes the applied modifier (with its sign) out of a shown total and puts
+// the pending one (with its sign) in; the pending modifier becomes applied.
 qint64 reapplyModifier(RollerVariables &v, qint64 shownTotal);
 
 // The running-total update after a roll command: the new text of the total

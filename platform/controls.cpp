@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace {
 // Not a modal box, a menu, an Alt tap or a switch of top-level window.
@@ -70,7 +70,7 @@ void CommandButton::paintEvent(QPaintEvent *e)
 
 namespace {
 
-QWidget *create(const ControlSpec &c, QWidget *parent)
+QWidget *create(const ControlRow &c, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(c.caption ? c.caption : "");
     switch (c.kind) {
@@ -127,13 +127,15 @@ bool takesFocus(Kind k)
 
 } // namespace
 
-void buildControls(QWidget *form, std::span<const ControlSpec> table)
+void buildControls(QWidget *form, std::span<const ControlRow> table)
 {
     QHash<QString, QWidget *> made;
     for (size_t i = 0; i < table.size(); ++i) {
-        const ControlSpec &c = table[i];
+        const ControlRow &c = table[i];
         QWidget *parent = c.container ? made.value(QString::fromLatin1(c.container)) : form;
-        Q_ASSERT_X(parent, "buildControls", c.name);
+        if (!parent)
+            qFatal("%s: container %s of %s is not made yet", qPrintable(form->objectName()), c.container,
+                   c.name);
         QWidget *w = create(c, parent);
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(twips::toPixels(c.left), twips::toPixels(c.top), twips::toPixels(c.width),
@@ -160,7 +162,7 @@ void buildControls(QWidget *form, std::span<const ControlSpec> table)
     }
     // Access keys of labels: the next focusable control in table order.
     for (size_t i = 0; i < table.size(); ++i) {
-        const ControlSpec &c = table[i];
+        const ControlRow &c = table[i];
         if (c.kind != Kind::Label || !QString::fromUtf8(c.caption).contains(u'&'))
             continue;
         for (size_t j = i + 1; j < table.size(); ++j) {

@@ -65,7 +65,7 @@ enum Style : unsigned {
     AutoSize = 1u << 6,      // label that sizes itself to its text
 };
 
-struct ControlSpec {
+struct ControlRow {
     const char *name;
     Kind kind;
     const char *caption;
@@ -77,5 +77,6 @@ struct ControlSpec {
 
 // Creates the controls in table order (which is also the tab order). A
 // label whose caption has an access key gets the next focusable control of
-// the table as its buddy.
-void buildControls(QWidget *form, std::span<const ControlSpec> table);
+// the table as its buddy. A container named in the table but not made before
+// its controls is a programming error, reported in every build.
+void buildControls(QWidget *form, std::span<const ControlRow> table);

@@ -1,11 +1,11 @@
-#include "form.h"
+#include "platform/form.h"
 
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
 {
@@ -24,16 +24,22 @@ void Form::setClientSize(int widthTwips, int heightTwips)
     setFixedSize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
 }
 
-QMdiSubWindow *Form::openAsChild(QMdiArea *workspace)
+QMdiSubWindow *Form::openAsChild(QMdiArea *workspace, ChildFrame frame)
 {
-    auto *sub = new QMdiSubWindow(workspace, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frame.controlBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    auto *sub = new QMdiSubWindow(workspace, flags);
     sub->setWidget(this);
     sub->setWindowTitle(windowTitle());
     sub->setWindowIcon(windowIcon());
     workspace->addSubWindow(sub);
     sub->ensurePolished();
-    const QMargins m = sub->contentsMargins();
-    sub->setFixedSize(size().grownBy(m));
+    const QSize outer = size().grownBy(sub->contentsMargins());
+    if (frame.border == ChildFrame::Fixed)
+        sub->setFixedSize(outer);
+    else
+        sub->resize(outer);
     return sub;
 }
 
@@ -76,19 +82,25 @@ float Form::read(float Placed::*field, int pixels) const
     return float(twips::fromPixels(pixels));
 }
 
-float Form::left() const { return read(&Placed::left, framePixels().x()); }
-float Form::top() const { return read(&Placed::top, framePixels().y()); }
-float Form::width() const { return read(&Placed::width, framePixels().width()); }
-float Form::height() const { return read(&Placed::height, framePixels().height()); }
+float Form::leftTwips() const { return read(&Placed::left, framePixels().x()); }
+float Form::topTwips() const { return read(&Placed::top, framePixels().y()); }
+float Form::widthTwips() const { return read(&Placed::width, framePixels().width()); }
+float Form::heightTwips() const { return read(&Placed::height, framePixels().height()); }
 
-void Form::moveTo(float left, float top) { moveTo(left, top, width(), height()); }
+void Form::moveTwips(float left, float top) { moveTwips(left, top, widthTwips(), heightTwips()); }
 
-void Form::moveTo(float left, float top, float width, float height)
+void Form::moveTwips(float left, float top, float width, float height)
 {
     const QRect r(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
                   twips::toPixels(height));
     setFramePixels(r);
     m_placed = Placed{left, top, width, height, framePixels()};
+}
+
+void Form::missingControl(const QString &name, qsizetype found) const
+{
+    qFatal("%s: %lld controls named %s, expected one", qPrintable(objectName()),
+           static_cast<long long>(found), qPrintable(name));
 }
 
 void Form::keyPressEvent(QKeyEvent *e)

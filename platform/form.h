@@ -1,9 +1,10 @@
 #pragma once
 // A window of the program: a form with its controls, placed in twips. A child
 // window's form lives inside a QMdiSubWindow of the main window's workspace;
-// a top-level form is its own window. Left, top, width and height are those
-// of the outer frame (title bar and borders included) and read back exactly
-// as the program set them, until something else (the user) moves the window.
+// a top-level form is its own window. The twips figures are those of the
+// outer frame (title bar and borders included) and read back exactly as the
+// program set them, until something else (the player) moves the window; the
+// pixel geometry of QWidget stays what it always is.
 
 #include <QWidget>
 #include <optional>
@@ -11,6 +12,12 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
+
+// How a child window is framed.
+struct ChildFrame {
+    enum Border { Fixed, Sizable } border = Fixed;
+    bool controlBox = false; // a close box in the title bar
+};
 
 class Form : public QWidget {
     Q_OBJECT
@@ -20,38 +27,42 @@ public:
     // Client area as laid out, in twips: every control fits inside it.
     void setClientSize(int widthTwips, int heightTwips);
 
-    // Places this form in a new child window of the workspace with a fixed
-    // border, a title bar and no control box or minimise/maximise buttons.
-    QMdiSubWindow *openAsChild(QMdiArea *workspace);
+    // Places this form in a new child window of the workspace, with a title
+    // bar and no minimise or maximise buttons.
+    QMdiSubWindow *openAsChild(QMdiArea *workspace, ChildFrame frame = {});
     QMdiSubWindow *subWindow() const;
+    // The child window, or this form when it stands on its own.
+    QWidget *frameWidget() const;
 
-    float left() const;
-    float top() const;
-    float width() const;
-    float height() const;
-    void moveTo(float left, float top);
-    void moveTo(float left, float top, float width, float height);
+    float leftTwips() const;
+    float topTwips() const;
+    float widthTwips() const;
+    float heightTwips() const;
+    void moveTwips(float left, float top);
+    void moveTwips(float left, float top, float width, float height);
 
     // Enter anywhere in the form presses this button without moving the focus.
     void setDefaultButton(QPushButton *button) { m_defaultButton = button; }
 
-    // The named control; a missing name is a programming error.
+    // The control of that name. Not exactly one such control is a
+    // programming error, reported in every build.
     template <class T> T *control(const QString &name) const
     {
-        T *c = findChild<T *>(name);
-        Q_ASSERT_X(c, "Form::control", qPrintable(name));
-        return c;
+        const QList<T *> found = findChildren<T *>(name);
+        if (found.size() != 1)
+            missingControl(name, found.size());
+        return found.constFirst();
     }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    [[noreturn]] void missingControl(const QString &name, qsizetype found) const;
     struct Placed {
         float left, top, width, height;
         QRect pixels;
     };
-    QWidget *frameWidget() const;
     QRect framePixels() const;
     void setFramePixels(const QRect &r);
     float read(float Placed::*field, int pixels) const;

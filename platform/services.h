@@ -91,11 +91,3 @@ struct Services {
 
 // The screen's width and height in twips.
 QSize screenSizeTwips();
-
-// The application's identity, shown on the splash window.
-namespace appinfo {
-inline const QString title = QStringLiteral("Cubeteer");
-constexpr int major = 3;
-constexpr int minor = 2;
-constexpr int revision = 0;
-} // namespace appinfo

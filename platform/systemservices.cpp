@@ -1,4 +1,4 @@
-#include "systemservices.h"
+#include "platform/systemservices.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 

@@ -2,7 +2,7 @@
 // The real services: system clock, mixing random generator, Qt's message and
 // input boxes, the system beep and QCoreApplication::exit.
 
-#include "services.h"
+#include "platform/services.h"
 
 class SystemClock final : public Clock {
 public:

@@ -1,4 +1,4 @@
-#include "textservices.h"
+#include "platform/textservices.h"
 
 #include <QLocale>
 #include <charconv>
@@ -127,19 +127,14 @@ QString formatWeekday(const QDate &d)
     return QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat);
 }
 
-QString formatHour(const QTime &t) { return QString::number(t.hour()); }
+QString formatHour(const QTime &t) { return t.toString(u"H"); }
 
-QString formatHourMinute(const QTime &t)
-{
-    return format00(t.hour()) + u':' + format00(t.minute());
-}
+QString formatHourMinute(const QTime &t) { return t.toString(u"HH:mm"); }
 
 QString formatLongTime(const QTime &t)
 {
-    const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    const QLocale loc = QLocale::system();
-    return QString::number(h12) + u':' + format00(t.minute()) + u':' + format00(t.second()) + u' '
-        + (t.hour() < 12 ? loc.amText() : loc.pmText());
+    // The locale's own morning and afternoon designators.
+    return QLocale::system().toString(t, u"h:mm:ss AP");
 }
 
 } // namespace text

@@ -1,20 +1,21 @@
-#include "successwindow.h"
+#include "success/successwindow.h"
 
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 
-#include "controls.h"
-#include "entryrules.h"
-#include "module1.h"
-#include "services.h"
-#include "shell.h"
-#include "summary.h"
+#include "platform/controls.h"
+#include "platform/entryrules.h"
+#include "platform/services.h"
+#include "roles/roller.h"
+#include "roles/sharedstate.h"
+#include "roles/shell.h"
+#include "success/summary.h"
 
 namespace {
 
-constexpr ControlSpec controls[] = {
+constexpr ControlRow controls[] = {
     {"Frame1", Kind::Frame, "Success Test", 120, 120, 3015, 4095},
     {"lblTargetNum", Kind::Label, "&Target Number:", 600, 360, 1215, 255, "Frame1"},
     {"txtTargetNum", Kind::Text, "2", 1800, 360, 615, 285, "Frame1",
@@ -31,9 +32,6 @@ constexpr ControlSpec controls[] = {
     {"txtSuccess", Kind::Label, "", 120, 3480, 2775, 255, "Frame1", nullptr, Centred},
     {"lblRatio", Kind::Label, "", 120, 3720, 2775, 255, "Frame1", nullptr, Centred},
 };
-
-const QString notANumber = QStringLiteral("This value must be a number.");
-const QString tooSmall = QStringLiteral("Target numbers must be 2 or greater.");
 
 } // namespace
 
@@ -53,9 +51,19 @@ SuccessWindow::SuccessWindow(Shell &shell) : Form(QStringLiteral("frmSuccessTest
 
     connect(control<ClickLabel>(QStringLiteral("lblTargetNum")), &ClickLabel::clicked, this,
             &SuccessWindow::lblTargetNum_Click);
-    connect(txtTargetNum, &TextBox::gotFocus, this, &SuccessWindow::txtTargetNum_GotFocus);
-    connect(txtTargetNum, &TextBox::lostFocus, this, &SuccessWindow::txtTargetNum_LostFocus);
-    connect(txtTargetNum, &QLineEdit::textChanged, this, &SuccessWindow::txtTargetNum_Change);
+    // The change check keeps the box to 16-bit numbers and stores nothing:
+    // every die reads the box afresh.
+    const auto whole = [](const QString &t) { return text::toInt16(t).has_value(); };
+    entry::attach(
+        shell.services().dialogs,
+        std::vector<entry::ChangeRow>{{"txtTargetNum_Change", txtTargetNum, whole,
+                                       QStringLiteral("This value must be a number."), nullptr, nullptr, nullptr,
+                                       nullptr}},
+        std::vector<entry::LeaveRow>{{"txtTargetNum_LostFocus", txtTargetNum, entry::Unreadable::FocusBack, {},
+                                      entry::LeaveRow::AsInteger,
+                                      [](const QString &t) { return text::toInt16(t).value_or(0) >= 2; },
+                                      QStringLiteral("Target numbers must be 2 or greater."),
+                                      [this](const QString &t) { warnIfImpossible(t); }}});
 }
 
 SuccessWindow *SuccessWindow::load(Shell &shell)
@@ -69,33 +77,23 @@ SuccessWindow *SuccessWindow::load(Shell &shell)
 void SuccessWindow::Form_Load()
 {
     lstSuccess->clear();
-    const Form &roller = m_shell.rollerOfCurrentMode();
+    const Form &roller = m_shell.roller().form();
     // Single-precision sums: the window stands 5 twips right of the roller.
-    const float left = float(roller.width() + roller.left()) + 5.0f;
-    moveTo(left, roller.top());
+    const float left = float(roller.widthTwips() + roller.leftTwips()) + 5.0f;
+    moveTwips(left, roller.topTwips());
 }
 
-void SuccessWindow::successBoxClicked(Shell &shell, bool ticked)
+void SuccessWindow::showForTest()
 {
-    if (ticked) {
-        SuccessWindow &w = shell.frmSuccessTest();
-        QMdiSubWindow *sub = w.subWindow();
-        sub->show();
-        shell.workspace()->setActiveSubWindow(sub);
-        w.focusTarget();
-        shell.state().SuccessTestOn = true;
-    } else {
-        if (SuccessWindow *w = shell.loadedSuccessTest())
-            w->subWindow()->hide();
-        shell.state().SuccessTestOn = false;
-    }
+    subWindow()->show();
+    focusTarget();
 }
 
-SuccessRule SuccessWindow::rule() const
-{
-    return {text::toInt16(txtTargetNum->text()), optGreat->isChecked(), optLess->isChecked()};
-}
+void SuccessWindow::hideForTest() { subWindow()->hide(); }
 
+std::optional<qint16> SuccessWindow::target() const { return text::toInt16(txtTargetNum->text()); }
+bool SuccessWindow::greaterSelected() const { return optGreat->isChecked(); }
+bool SuccessWindow::lessSelected() const { return optLess->isChecked(); }
 bool SuccessWindow::targetEmpty() const { return txtTargetNum->text().isEmpty(); }
 
 void SuccessWindow::focusTarget()
@@ -104,10 +102,10 @@ void SuccessWindow::focusTarget()
     txtTargetNum->setFocus();
 }
 
-void SuccessWindow::addDice(const DieLists &lists)
+void SuccessWindow::addDice(const QStringList &successes, const QStringList &failures)
 {
-    lstSuccess->addItems(lists.successes);
-    lstFailure->addItems(lists.failures);
+    lstSuccess->addItems(successes);
+    lstFailure->addItems(failures);
 }
 
 void SuccessWindow::clearResults()
@@ -118,52 +116,25 @@ void SuccessWindow::clearResults()
     lstFailure->clear();
 }
 
-void SuccessWindow::writeSummary(RollerVariables &v)
+SummaryShown SuccessWindow::showSummary(qint64 successes, qint64 dice)
 {
-    const summary::Result r = summary::summarize(v.Successes, v.DiceTotal);
+    const summary::Result r = summary::summarize(successes, dice);
     txtSuccess->setText(r.sentence);
-    if (r.ordinalText)
-        v.OrdinalText = *r.ordinalText;
     lblRatio->setVisible(r.ratioVisible);
-    if (r.ratio)
-        v.SuccessRatio = *r.ratio;
     if (r.ratioCaption)
         lblRatio->setText(*r.ratioCaption);
+    return {r.ordinalText, r.ratio, r.ratioText};
 }
 
 void SuccessWindow::lblTargetNum_Click() { txtTargetNum->setFocus(); }
 
-void SuccessWindow::txtTargetNum_GotFocus() { SetSelected(); }
-
-void SuccessWindow::SetSelected() { selectFocusedText(); }
-
-void SuccessWindow::txtTargetNum_Change()
-{
-    if (txtTargetNum->text().isEmpty())
-        return;
-    entry::rePromptInPlace(m_shell.services().dialogs, notANumber, txtTargetNum, entry::isInt16);
-}
-
-void SuccessWindow::txtTargetNum_LostFocus()
-{
-    if (!text::isNumeric(txtTargetNum->text())) {
-        txtTargetNum->setFocus();
-        return;
-    }
-    // The change check lets only 16-bit numbers into the box.
-    qint16 target = text::toInt16(txtTargetNum->text()).value_or(0);
-    target = entry::heldRePrompt(m_shell.services().dialogs, tooSmall, target,
-                                 [](qint16 t) { return t >= 2; });
-    warnIfImpossible(target);
-    txtTargetNum->setText(text::fromInt(target));
-}
-
 // A target above every side of the dice in use cannot be reached while
 // dice must reach it and sixes are not re-rolled.
-void SuccessWindow::warnIfImpossible(qint16 target)
+void SuccessWindow::warnIfImpossible(const QString &target)
 {
-    const int sides = m_shell.largestRollerSides();
-    if (!optGreat->isChecked() || m_shell.state().RerollSixes || sides < 2 || target <= sides)
+    const int sides = m_shell.roller().largestSides();
+    if (!optGreat->isChecked() || m_shell.state().rerollSixes || sides < 2
+        || text::toInt16(target).value_or(0) <= sides)
         return;
     m_shell.services().dialogs.message(QStringLiteral("You can't possibly succede.\rYou only have ")
                                            + text::fromInt(sides) + QStringLiteral(" sides on a die."),

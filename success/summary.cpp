@@ -1,4 +1,4 @@
-#include "summary.h"
+#include "success/summary.h"
 
 namespace summary {
 

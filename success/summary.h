@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "textservices.h"
+#include "platform/textservices.h"
 
 namespace summary {
 

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "fakes.h"
-#include "rollengine.h"
-#include "systemservices.h"
+#include "tests/support/fakes.h"
+#include "dice/rollengine.h"
+#include "platform/systemservices.h"
 
 namespace {
 

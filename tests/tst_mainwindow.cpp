@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "appfixture.h"
-#include "module1.h"
+#include "tests/support/appfixture.h"
+#include "roles/sharedstate.h"
 
 namespace {
 
@@ -83,13 +83,13 @@ void TestMainWindow::loadsRollerTopLeft()
     QCOMPARE(f.main->objectName(), QStringLiteral("frmMDIMain"));
     QCOMPARE(f.main->windowTitle(), QStringLiteral("Cubeteer v. 3.2 (beta)"));
     QVERIFY(f.main->isVisible());
-    SingleRoller &r = f.roller();
+    RollerWindow &r = f.roller();
     QCOMPARE(r.objectName(), QStringLiteral("frmCubeteer"));
     QCOMPARE(f.main->workspace()->subWindowList(), QList<QMdiSubWindow *>{r.subWindow()});
     QCOMPARE(f.main->workspace()->activeSubWindow(), r.subWindow());
     QVERIFY(r.isVisible());
-    QCOMPARE(r.left(), 0.0f);
-    QCOMPARE(r.top(), 0.0f);
+    QCOMPARE(r.leftTwips(), 0.0f);
+    QCOMPARE(r.topTwips(), 0.0f);
     QCOMPARE(r.subWindow()->pos(), QPoint(0, 0));
 }
 
@@ -155,7 +155,7 @@ void TestMainWindow::optionsChangeNothingYet()
     QFETCH(int, key);
     QFETCH(QString, item);
     AppFixture f;
-    SingleRoller *roller = f.main->frmCubeteer();
+    RollerWindow *roller = f.main->rollerWindow();
     f.retype(f.box("txtBonus"), QStringLiteral("+1"));
     f.fakes.random.queueFaces(6, {2});
     f.click(f.w("cmdRoll"));
@@ -167,7 +167,7 @@ void TestMainWindow::optionsChangeNothingYet()
         menuItem(f, item)->trigger();
         f.settle();
     }
-    QCOMPARE(f.main->frmCubeteer(), roller);
+    QCOMPARE(f.main->rollerWindow(), roller);
     QCOMPARE(f.main->workspace()->subWindowList(), QList<QMdiSubWindow *>{roller->subWindow()});
     QVERIFY(roller->isVisible());
     QCOMPARE(f.lines("lstResults"), QStringList{"2"});
@@ -175,8 +175,6 @@ void TestMainWindow::optionsChangeNothingYet()
     QVERIFY(menuItem(f, "mnuSingle")->isChecked());
     QVERIFY(!menuItem(f, "mnuMultiples")->isChecked());
     QVERIFY(!menuItem(f, "mnuClock")->isChecked());
-    QVERIFY(f.main->singleChecked());
-    QVERIFY(!f.main->multiplesChecked());
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
 }
 
@@ -196,9 +194,9 @@ void TestMainWindow::quitAsksFirst()
     QFETCH(int, answer);
     AppFixture f;
     f.roll(6, {6, 5});
-    Module1 &state = f.main->state();
-    state.AlarmTime = QStringLiteral("07:30");
-    state.AlarmArmed = true;
+    SharedState &state = f.main->state();
+    state.alarmTime = QStringLiteral("07:30");
+    state.alarmArmed = true;
     f.fakes.dialogs.answer(Answer(answer));
     if (viaExit)
         menuItem(f, "mnuExit")->trigger();
@@ -221,8 +219,8 @@ void TestMainWindow::quitAsksFirst()
     QVERIFY(f.roller().isVisible());
     QCOMPARE(f.lines("lstResults"), (QStringList{"6", "5"}));
     QCOMPARE(f.total(), QStringLiteral("11"));
-    QCOMPARE(state.AlarmTime, QStringLiteral("07:30"));
-    QVERIFY(state.AlarmArmed);
+    QCOMPARE(state.alarmTime, QStringLiteral("07:30"));
+    QVERIFY(state.alarmArmed);
     // Still usable: the next roll adds to the same running total.
     f.fakes.random.queueFaces(6, {1});
     f.retype(f.box("txtDiceNum"), QStringLiteral("1"));

@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "systemservices.h"
+#include "platform/systemservices.h"
 
 namespace {
 // Runs `answer` on the box once it is open. Whatever the answer does, even

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "fakes.h"
-#include "rollengine.h"
+#include "tests/support/fakes.h"
+#include "dice/rollengine.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ public:
     bool successTicked() const override
     {
         if (watched && !diceTotalAtFirstDie)
-            diceTotalAtFirstDie = watched->DiceTotal;
+            diceTotalAtFirstDie = watched->diceTotal;
         return success;
     }
     SuccessRule successRule() const override { return rule; }
@@ -55,6 +55,8 @@ QList<float> faces(int sides, std::initializer_list<int> values)
         out.append(ReplayRandom::face(v, sides));
     return out;
 }
+
+Sign signOf(const QString &t) { return t == u"+" ? Sign::Plus : t == u"-" ? Sign::Minus : Sign::Unset; }
 
 void queueAll(ReplayRandom &random, const QList<float> &fractions)
 {
@@ -149,15 +151,15 @@ void TestRollEngine::reroll()
     FakeContext ctx;
     ctx.reroll = rerollTicked;
     RollerVariables v;
-    v.DieSides = qint16(sides);
-    v.RollSum = 100;
+    v.dieSides = qint16(sides);
+    v.rollSum = 100;
     DieLists out;
 
     engine.dieStep(v, ctx, out, onlySixSided);
     QCOMPARE(out.results, QStringList{text::fromInt(expected)});
-    QCOMPARE(v.DieValue, expected);
-    QCOMPARE(v.RollSum, 100 + expected);
-    QCOMPARE(v.DiceDone, 1);
+    QCOMPARE(v.dieValue, expected);
+    QCOMPARE(v.rollSum, 100 + expected);
+    QCOMPARE(v.diceDone, 1);
     QCOMPARE(random.reseeds, 1);
     QCOMPARE(random.left(), 0); // every scripted draw used, none missing
 }
@@ -175,7 +177,7 @@ void TestRollEngine::reseedOncePerDieNotPerReroll()
 
     engine.batch(v, 3, ctx, out);
     QCOMPARE(out.results, (QStringList{"15", "2", "7"}));
-    QCOMPARE(v.RollSum, 24);
+    QCOMPARE(v.rollSum, 24);
     QCOMPARE(random.reseeds, 3);
     QCOMPARE(logged.log, QStringLiteral("RNNNRNRNN"));
 }
@@ -186,20 +188,20 @@ void TestRollEngine::batchCountsAndLists()
     random.queueFaces(20, {17, 2, 20});
     RollEngine engine(random);
     RollerVariables v;
-    v.DieSides = 20;
-    v.DiceTotal = 4;
-    v.DiceDone = 9; // left over from an earlier roll
-    v.RollSum = 99;
+    v.dieSides = 20;
+    v.diceTotal = 4;
+    v.diceDone = 9; // left over from an earlier roll
+    v.rollSum = 99;
     FakeContext ctx;
     ctx.watched = &v;
     DieLists out;
 
     engine.batch(v, 3, ctx, out);
     QCOMPARE(out.results, (QStringList{"17", "2", "20"}));
-    QCOMPARE(v.DiceToRoll, 3);
-    QCOMPARE(v.DiceDone, 3);
-    QCOMPARE(v.RollSum, 39);
-    QCOMPARE(v.DiceTotal, 7);
+    QCOMPARE(v.diceToRoll, 3);
+    QCOMPARE(v.diceDone, 3);
+    QCOMPARE(v.rollSum, 39);
+    QCOMPARE(v.diceTotal, 7);
     QCOMPARE(ctx.diceTotalAtFirstDie, std::optional<qint64>(7));
     QCOMPARE(random.reseeds, 3);
 
@@ -209,9 +211,9 @@ void TestRollEngine::batchCountsAndLists()
     DieLists second;
     engine.batch(v, 2, ctx, second);
     QCOMPARE(second.results, (QStringList{"1", "1"}));
-    QCOMPARE(v.DiceDone, 2);
-    QCOMPARE(v.RollSum, 2);
-    QCOMPARE(v.DiceTotal, 9);
+    QCOMPARE(v.diceDone, 2);
+    QCOMPARE(v.rollSum, 2);
+    QCOMPARE(v.diceTotal, 9);
     QCOMPARE(ctx.diceTotalAtFirstDie, std::optional<qint64>(9));
 }
 
@@ -228,14 +230,14 @@ void TestRollEngine::batchOfNothing()
     ReplayRandom random;
     RollEngine engine(random);
     RollerVariables v;
-    v.RollSum = 12;
+    v.rollSum = 12;
     FakeContext ctx;
     DieLists out;
 
     engine.batch(v, qint16(count), ctx, out);
     QVERIFY(out.results.isEmpty());
-    QCOMPARE(v.RollSum, 0);
-    QCOMPARE(v.DiceDone, 0);
+    QCOMPARE(v.rollSum, 0);
+    QCOMPARE(v.diceDone, 0);
     QCOMPARE(random.reseeds, 0);
     QCOMPARE(random.draws, 0);
 }
@@ -303,7 +305,7 @@ void TestRollEngine::successSorting()
     QCOMPARE(out.results, (QStringList{"1", "2", "3", "4", "5", "6"}));
     QCOMPARE(out.successes, successes);
     QCOMPARE(out.failures, failures);
-    QCOMPARE(v.Successes, qint64(successes.size()));
+    QCOMPARE(v.successes, qint64(successes.size()));
 }
 
 void TestRollEngine::totalFromEmptyBox_data()
@@ -324,10 +326,10 @@ void TestRollEngine::totalFromEmptyBox()
     QFETCH(int, modifier);
     QFETCH(QString, expected);
     RollerVariables v;
-    v.PendingSign = pendingSign;
-    v.AppliedModifier = qint16(modifier);
-    v.PendingModifier = qint16(modifier);
-    v.RollSum = 7;
+    v.pendingSign = signOf(pendingSign);
+    v.appliedModifier = qint16(modifier);
+    v.pendingModifier = qint16(modifier);
+    v.rollSum = 7;
     QCOMPARE(updateRunningTotal(v, QString()), expected);
 }
 
@@ -360,15 +362,15 @@ void TestRollEngine::totalFromShownBox()
     QFETCH(qint64, rollSum);
     QFETCH(QString, expected);
     RollerVariables v;
-    v.AppliedSign = appliedSign;
-    v.AppliedModifier = qint16(applied);
-    v.PendingSign = pendingSign;
-    v.PendingModifier = qint16(pending);
-    v.RollSum = rollSum;
+    v.appliedSign = signOf(appliedSign);
+    v.appliedModifier = qint16(applied);
+    v.pendingSign = signOf(pendingSign);
+    v.pendingModifier = qint16(pending);
+    v.rollSum = rollSum;
 
     QCOMPARE(updateRunningTotal(v, shown), expected);
-    QCOMPARE(text::fromInt(v.RunningTotal), expected);
-    QCOMPARE(int(v.AppliedModifier), pending);
+    QCOMPARE(text::fromInt(v.runningTotal), expected);
+    QCOMPARE(int(v.appliedModifier), pending);
 }
 
 QTEST_GUILESS_MAIN(TestRollEngine)

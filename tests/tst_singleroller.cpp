@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "appfixture.h"
-#include "module1.h"
+#include "tests/support/appfixture.h"
+#include "roles/sharedstate.h"
 
 class TestSingleRoller : public QObject {
     Q_OBJECT
@@ -56,11 +56,11 @@ private Q_SLOTS:
 void TestSingleRoller::startsAsLoaded()
 {
     AppFixture f;
-    SingleRoller &r = f.roller();
+    RollerWindow &r = f.roller();
     QCOMPARE(r.objectName(), QStringLiteral("frmCubeteer"));
     QCOMPARE(r.subWindow()->windowTitle(), QStringLiteral("One Dice Side per Roll"));
-    QCOMPARE(r.left(), 0.0f);
-    QCOMPARE(r.top(), 0.0f);
+    QCOMPARE(r.leftTwips(), 0.0f);
+    QCOMPARE(r.topTwips(), 0.0f);
     QVERIFY(f.w<QRadioButton>("opt6")->isChecked());
     QCOMPARE(f.box("txtDiceNum")->text(), QStringLiteral("1"));
     QVERIFY(f.box("txtDiceSides")->text().isEmpty());
@@ -71,8 +71,8 @@ void TestSingleRoller::startsAsLoaded()
     QCOMPARE(f.box("txtBonus")->text(), QStringLiteral("0"));
     QVERIFY(f.lines("lstResults").isEmpty());
     QVERIFY(f.total().isEmpty());
-    QCOMPARE(r.variables().DieSides, qint16(6));
-    QCOMPARE(f.main->state().CurrentSides, qint16(6));
+    QCOMPARE(r.variables().dieSides, qint16(6));
+    QCOMPARE(f.main->state().currentSides, qint16(6));
     // Captions, access keys and tool tips as designed.
     QCOMPARE(f.w<QPushButton>("cmdRoll")->text(), QStringLiteral("&Roll Dice"));
     QCOMPARE(f.w<QPushButton>("cmdClrRes")->text(), QStringLiteral("&Clear Results"));
@@ -137,7 +137,7 @@ void TestSingleRoller::rerollsSixes()
     AppFixture f;
     f.click(f.w("chkSixes"));
     QVERIFY(f.w<QCheckBox>("chkSixes")->isChecked());
-    QVERIFY(f.main->state().RerollSixes);
+    QVERIFY(f.main->state().rerollSixes);
     for (int v : faces)
         f.fakes.random.queueFaces(6, {v});
     f.click(f.w("cmdRoll"));
@@ -167,14 +167,14 @@ void TestSingleRoller::sizeChoiceUnticksRerollBox()
     auto *sixes = f.w<QCheckBox>("chkSixes");
     f.click(sixes);
     QVERIFY(sixes->isChecked());
-    QVERIFY(f.main->state().RerollSixes);
+    QVERIFY(f.main->state().rerollSixes);
     f.click(f.w(option.toLatin1().constData()));
     if (!otherSides.isEmpty())
         QTest::keyClicks(f.box("txtDiceSides"), otherSides);
     QVERIFY(!sixes->isEnabled());
     QVERIFY(!sixes->isChecked());
-    QVERIFY(!f.main->state().RerollSixes);
-    QCOMPARE(f.roller().variables().DieSides, qint16(sides));
+    QVERIFY(!f.main->state().rerollSixes);
+    QCOMPARE(f.roller().variables().dieSides, qint16(sides));
     // A six on this die is kept as it is.
     f.fakes.random.queueFaces(sides, {6});
     f.click(f.w("cmdRoll"));
@@ -184,7 +184,7 @@ void TestSingleRoller::sizeChoiceUnticksRerollBox()
     f.click(f.w("opt6"));
     QVERIFY(sixes->isEnabled());
     QVERIFY(!sixes->isChecked());
-    QCOMPARE(f.main->state().CurrentSides, qint16(6));
+    QCOMPARE(f.main->state().currentSides, qint16(6));
 }
 
 void TestSingleRoller::disabledRerollBoxStillRerolls()
@@ -227,12 +227,12 @@ void TestSingleRoller::otherSidesAtRoll()
     QVERIFY(f.box("txtDiceSides")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f.box("txtDiceSides"));
     QVERIFY(!f.w<QCheckBox>("chkSixes")->isEnabled());
-    QCOMPARE(f.main->state().CurrentSides, qint16(6)); // follows the sides box, not the option
+    QCOMPARE(f.main->state().currentSides, qint16(6)); // follows the sides box, not the option
     if (!typed.isEmpty())
         f.paste(f.box("txtDiceSides"), typed);
     const int sides = typed.toInt();
     if (!typed.isEmpty())
-        QCOMPARE(f.main->state().CurrentSides, qint16(sides));
+        QCOMPARE(f.main->state().currentSides, qint16(sides));
     if (rolls)
         f.fakes.random.queueFaces(sides, {sides});
     f.press(f.box("txtDiceSides"), Qt::Key_Return);
@@ -245,7 +245,7 @@ void TestSingleRoller::otherSidesAtRoll()
     QCOMPARE(f.asked(), QStringList{"message:Please select or enter the number of sides on the dice to be rolled."});
     QVERIFY(f.lines("lstResults").isEmpty());
     QVERIFY(f.total().isEmpty());
-    QCOMPARE(f.roller().variables().DiceTotal, 0);
+    QCOMPARE(f.roller().variables().diceTotal, 0);
     QCOMPARE(f.fakes.random.reseeds, 0);
     // Typing a usable size then rolls it, by F2 this time.
     f.activate();
@@ -275,7 +275,7 @@ void TestSingleRoller::resetAfterOtherRestoresLoadState()
     QCOMPARE(f.box("txtBonus")->text(), QStringLiteral("0"));
     QVERIFY(f.lines("lstResults").isEmpty());
     QVERIFY(f.total().isEmpty());
-    QCOMPARE(f.main->state().CurrentSides, qint16(6));
+    QCOMPARE(f.main->state().currentSides, qint16(6));
     QCOMPARE(QApplication::focusWidget(), f.w("cmdRoll"));
     f.fakes.random.queueFaces(6, {2});
     f.click(f.w("cmdRoll"));
@@ -320,7 +320,7 @@ void TestSingleRoller::rollOfNoDiceShowsModifier()
     AppFixture f;
     f.retype(f.box("txtBonus"), QStringLiteral("-2"));
     f.paste(f.box("txtDiceNum"), QStringLiteral("0.4"));
-    QCOMPARE(f.roller().variables().DiceToRoll, qint16(0));
+    QCOMPARE(f.roller().variables().diceToRoll, qint16(0));
     f.press(f.box("txtDiceNum"), Qt::Key_Return); // Enter runs no leave check
     QVERIFY(f.lines("lstResults").isEmpty());
     QCOMPARE(f.total(), QStringLiteral("-2"));
@@ -337,7 +337,7 @@ void TestSingleRoller::emptyCountRollsNothing()
     QCOMPARE(f.asked(), QStringList{"message:Please choose a number of dice to roll."});
     QCOMPARE(f.lines("lstResults"), QStringList{"3"});
     QCOMPARE(f.total(), QStringLiteral("3"));
-    QCOMPARE(f.roller().variables().DiceTotal, 1);
+    QCOMPARE(f.roller().variables().diceTotal, 1);
 }
 
 void TestSingleRoller::hugeRollShowsExactTotal()
@@ -366,7 +366,7 @@ void TestSingleRoller::scrollBarDoesNothing()
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 2));
     QCOMPARE(f.box("txtDiceNum")->text(), QStringLiteral("1"));
-    QCOMPARE(f.roller().variables().DiceToRoll, qint16(0));
+    QCOMPARE(f.roller().variables().diceToRoll, qint16(0));
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
 }
 
@@ -405,7 +405,7 @@ void TestSingleRoller::countChangeCheck()
     } else {
         QVERIFY(f.fakes.dialogs.asked.isEmpty());
     }
-    QCOMPARE(f.roller().variables().DiceToRoll, qint16(diceToRoll));
+    QCOMPARE(f.roller().variables().diceToRoll, qint16(diceToRoll));
 }
 
 void TestSingleRoller::countRePromptNests()
@@ -423,7 +423,7 @@ void TestSingleRoller::countRePromptNests()
                                      "input:This value must be a number.|",
                                      "input:This value must be a number.|0"}));
     QCOMPARE(count->text(), QStringLiteral("4"));
-    QCOMPARE(f.roller().variables().DiceToRoll, qint16(4));
+    QCOMPARE(f.roller().variables().diceToRoll, qint16(4));
     QCOMPARE(f.fakes.dialogs.pending(), 0);
 }
 
@@ -480,14 +480,14 @@ void TestSingleRoller::countLeaveCheck()
     QCOMPARE(f.asked(), asked);
     QCOMPARE(count->text(), writtenBack);
     if (!writtenBack.isEmpty())
-        QCOMPARE(f.roller().variables().DiceToRoll, text::toInt16(writtenBack).value());
+        QCOMPARE(f.roller().variables().diceToRoll, text::toInt16(writtenBack).value());
 }
 
 void TestSingleRoller::emptyCountLeaveKeepsFocus()
 {
     AppFixture f;
     QLineEdit *count = f.box("txtDiceNum");
-    const qint16 before = f.roller().variables().DiceToRoll;
+    const qint16 before = f.roller().variables().diceToRoll;
     f.retype(count, QString());
     QWidget *focusAtMessage = nullptr;
     f.fakes.dialogs.onAsk = [&](const Asked &) { focusAtMessage = QApplication::focusWidget(); };
@@ -496,7 +496,7 @@ void TestSingleRoller::emptyCountLeaveKeepsFocus()
     QCOMPARE(focusAtMessage, count); // the focus is back before the message
     QCOMPARE(QApplication::focusWidget(), count);
     QVERIFY(count->text().isEmpty());
-    QCOMPARE(f.roller().variables().DiceToRoll, before);
+    QCOMPARE(f.roller().variables().diceToRoll, before);
 }
 
 void TestSingleRoller::enterDoesNotRunLeaveCheck()
@@ -543,8 +543,8 @@ void TestSingleRoller::sidesChange()
     } else {
         f.paste(box, then);
     }
-    QCOMPARE(f.roller().variables().DieSides, qint16(sides));
-    QCOMPARE(f.main->state().CurrentSides, qint16(sides));
+    QCOMPARE(f.roller().variables().dieSides, qint16(sides));
+    QCOMPARE(f.main->state().currentSides, qint16(sides));
     QCOMPARE(sixes->isEnabled(), rerollEnabled);
     QVERIFY(f.fakes.dialogs.asked.isEmpty()); // no prompt until the box is left
 }
@@ -582,9 +582,9 @@ void TestSingleRoller::sidesLeaveCheck()
     f.press(box, Qt::Key_Tab);
     QCOMPARE(f.asked(), asked);
     QCOMPARE(box->text(), writtenBack);
-    QCOMPARE(f.roller().variables().DieSides, qint16(writtenBack.toInt()));
+    QCOMPARE(f.roller().variables().dieSides, qint16(writtenBack.toInt()));
     if (!writtenBack.isEmpty()) // choosing Other alone leaves CurrentSides
-        QCOMPARE(f.main->state().CurrentSides, qint16(writtenBack.toInt()));
+        QCOMPARE(f.main->state().currentSides, qint16(writtenBack.toInt()));
     QCOMPARE(f.w<QCheckBox>("chkSixes")->isEnabled(), writtenBack == u"6");
     QVERIFY(QApplication::focusWidget() != box);
 }
@@ -599,7 +599,7 @@ void TestSingleRoller::sidesLetterPrompts()
     QCOMPARE(f.asked(), (QStringList{"input:Please enter a number.|z", "input:Please enter a number.|q",
                                      "input:Please enter a number.|"}));
     QCOMPARE(sides->text(), QStringLiteral("8"));
-    QCOMPARE(f.roller().variables().DieSides, qint16(8));
+    QCOMPARE(f.roller().variables().dieSides, qint16(8));
 }
 
 void TestSingleRoller::modifierReading_data()
@@ -630,8 +630,8 @@ void TestSingleRoller::modifierReading()
     QCOMPARE(f.total(), QStringLiteral("10"));
     f.paste(f.box("txtBonus"), typed);
     QCOMPARE(f.total(), total);
-    QCOMPARE(f.roller().variables().PendingSign, sign);
-    QCOMPARE(f.roller().variables().PendingModifier, qint16(modifier));
+    QCOMPARE(f.roller().variables().pendingSign, sign == u"+" ? Sign::Plus : Sign::Minus);
+    QCOMPARE(f.roller().variables().pendingModifier, qint16(modifier));
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
 }
 
@@ -652,7 +652,7 @@ void TestSingleRoller::modifierTypedSignByCharacter()
     bonus->selectAll();
     QTest::keyClick(bonus, Qt::Key_Delete);
     QCOMPARE(f.total(), QStringLiteral("8"));
-    QCOMPARE(f.roller().variables().PendingSign, QStringLiteral("-"));
+    QCOMPARE(f.roller().variables().pendingSign, Sign::Minus);
 }
 
 void TestSingleRoller::modifierRePrompt_data()

@@ -6,9 +6,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "appicon.h"
-#include "fakes.h"
-#include "splashwindow.h"
+#include "platform/appicon.h"
+#include "tests/support/fakes.h"
+#include "app/splashwindow.h"
 
 class TestSplash : public QObject {
     Q_OBJECT

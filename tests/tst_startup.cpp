@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "appfixture.h"
-#include "appicon.h"
-#include "splashwindow.h"
+#include "tests/support/appfixture.h"
+#include "platform/appicon.h"
+#include "app/splashwindow.h"
 
 class TestStartUp : public QObject {
     Q_OBJECT
@@ -33,7 +33,7 @@ void TestStartUp::splashOpensMainWindow()
     QPointer<SplashWindow> splash = main.startUp();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
     QVERIFY(!main.isVisible());
-    QVERIFY(!main.frmCubeteer());
+    QVERIFY(!main.rollerWindow());
     if (how == u"key")
         QTest::keyClick(splash, Qt::Key_Space);
     else if (how == u"click")
@@ -41,8 +41,8 @@ void TestStartUp::splashOpensMainWindow()
     else
         fakes.timers.advance(3000);
     QVERIFY(main.isVisible()); // at once
-    QVERIFY(main.frmCubeteer());
-    QVERIFY(main.frmCubeteer()->subWindow()->isVisible());
+    QVERIFY(main.rollerWindow());
+    QVERIFY(main.rollerWindow()->subWindow()->isVisible());
     QTRY_VERIFY(!splash);
     QCOMPARE(main.workspace()->subWindowList().size(), 1);
 }

@@ -5,15 +5,14 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "appfixture.h"
-#include "module1.h"
+#include "tests/support/appfixture.h"
+#include "roles/sharedstate.h"
 
 namespace {
 
 struct SuccessFixture : AppFixture {
     // The player enlarges the main window to see the success test window whole.
     SuccessFixture() { main->setGeometry(10, 30, 760, 620); }
-    SuccessWindow &success() const { return main->frmSuccessTest(); }
     QLineEdit *target() const { return box("txtTargetNum"); }
     QString sentence() const { return w<QLabel>("txtSuccess")->text(); }
     QLabel *ratio() const { return w<QLabel>("lblRatio"); }
@@ -60,20 +59,20 @@ void TestSuccessWindow::firstTickPlacesWindowBeside()
 {
     QFETCH(QPoint, rollerAt);
     SuccessFixture f;
-    const SingleRoller &r = f.roller();
+    const RollerWindow &r = f.roller();
     r.subWindow()->move(rollerAt);
-    QVERIFY(!f.main->loadedSuccessTest());
+    QVERIFY(!f.main->successWindow());
     f.tick();
-    SuccessWindow *s = f.main->loadedSuccessTest();
+    SuccessWindow *s = f.main->successWindow();
     QVERIFY(s);
     QCOMPARE(s->objectName(), QStringLiteral("frmSuccessTest"));
     QCOMPARE(s->subWindow()->windowTitle(), QStringLiteral("Success Test"));
     QVERIFY(s->subWindow()->isVisible());
-    QCOMPARE(r.left(), float(rollerAt.x() * 15));
-    QCOMPARE(s->left(), r.width() + r.left() + 5.0f);
-    QCOMPARE(s->top(), r.top());
+    QCOMPARE(r.leftTwips(), float(rollerAt.x() * 15));
+    QCOMPARE(s->leftTwips(), r.widthTwips() + r.leftTwips() + 5.0f);
+    QCOMPARE(s->topTwips(), r.topTwips());
     QCOMPARE(s->subWindow()->y(), rollerAt.y());
-    QVERIFY(f.main->state().SuccessTestOn);
+    QVERIFY(f.main->state().successTestOn);
     QCOMPARE(QApplication::focusWidget(), f.target());
     QCOMPARE(f.target()->selectedText(), QStringLiteral("2"));
     QVERIFY(f.w<QRadioButton>("optGreat")->isChecked());
@@ -100,20 +99,20 @@ void TestSuccessWindow::untickHidesAndKeepsEverything()
 {
     SuccessFixture f;
     f.tick();
-    SuccessWindow *s = f.main->loadedSuccessTest();
+    SuccessWindow *s = f.main->successWindow();
     f.paste(f.target(), QStringLiteral("3"));
     f.click(f.w("optLess"));
     f.roll(6, {2, 5});
     s->subWindow()->move(s->subWindow()->pos() + QPoint(20, 30)); // the player moves it
-    const float left = s->left(), top = s->top();
+    const float left = s->leftTwips(), top = s->topTwips();
     f.tick();
     QVERIFY(!s->subWindow()->isVisible());
-    QVERIFY(!f.main->state().SuccessTestOn);
+    QVERIFY(!f.main->state().successTestOn);
     f.tick();
-    QCOMPARE(f.main->loadedSuccessTest(), s); // shown again, not reloaded
+    QCOMPARE(f.main->successWindow(), s); // shown again, not reloaded
     QVERIFY(s->subWindow()->isVisible());
-    QCOMPARE(s->left(), left);
-    QCOMPARE(s->top(), top);
+    QCOMPARE(s->leftTwips(), left);
+    QCOMPARE(s->topTwips(), top);
     QCOMPARE(f.target()->text(), QStringLiteral("3"));
     QVERIFY(f.w<QRadioButton>("optLess")->isChecked());
     QCOMPARE(f.lines("lstSuccess"), QStringList{"2"});
@@ -160,7 +159,7 @@ void TestSuccessWindow::sortsDice()
     QCOMPARE(f.lines("lstResults"), (QStringList{"1", "2", "3", "4", "5", "6"}));
     QCOMPARE(f.lines("lstSuccess"), successes);
     QCOMPARE(f.lines("lstFailure"), failures);
-    QCOMPARE(f.roller().variables().Successes, successes.size());
+    QCOMPARE(f.roller().variables().successes, successes.size());
 }
 
 void TestSuccessWindow::summaryAfterEachRoll()
@@ -183,8 +182,8 @@ void TestSuccessWindow::summaryAfterEachRoll()
     f.roll(6, {1});
     QCOMPARE(f.sentence(), QStringLiteral("You had 1 success out of 6 rolls."));
     QCOMPARE(f.ratio()->text(), QStringLiteral("Your success ratio is 16.67%"));
-    QCOMPARE(f.roller().variables().SuccessRatio.tenThousandths, 1667);
-    QCOMPARE(f.roller().variables().OrdinalText, QStringLiteral(" 4th "));
+    QCOMPARE(f.roller().variables().successRatio.tenThousandths, 1667);
+    QCOMPARE(f.roller().variables().ordinalText, QStringLiteral(" 4th "));
 }
 
 void TestSuccessWindow::summaryCountsDiceRolledUnticked()
@@ -342,7 +341,7 @@ void TestSuccessWindow::rollWithEmptyTargetRollsNothing()
     QCOMPARE(QApplication::focusWidget(), f.target());
     QCOMPARE(f.lines("lstResults"), QStringList{"3"});
     QCOMPARE(f.total(), QStringLiteral("3"));
-    QCOMPARE(f.roller().variables().DiceTotal, 1);
+    QCOMPARE(f.roller().variables().diceTotal, 1);
     QCOMPARE(f.sentence(), QStringLiteral("You had 1 success out of 1 roll."));
 }
 
@@ -367,8 +366,8 @@ void TestSuccessWindow::clearResults()
     QCOMPARE(f.lines("lstFailure").isEmpty(), ticked);
     QCOMPARE(f.sentence().isEmpty(), ticked);
     QCOMPARE(f.ratio()->text().isEmpty(), ticked);
-    QCOMPARE(f.roller().variables().Successes, 0);
-    QCOMPARE(f.roller().variables().DiceTotal, 0);
+    QCOMPARE(f.roller().variables().successes, 0);
+    QCOMPARE(f.roller().variables().diceTotal, 0);
 }
 
 void TestSuccessWindow::resetHidesWindowKeepsTarget()
@@ -379,10 +378,10 @@ void TestSuccessWindow::resetHidesWindowKeepsTarget()
     f.click(f.w("optLess"));
     f.roll(6, {5});
     f.shortcut(Qt::Key_F4);
-    SuccessWindow *s = f.main->loadedSuccessTest();
+    SuccessWindow *s = f.main->successWindow();
     QVERIFY(!s->subWindow()->isVisible());
     QVERIFY(!f.w<QCheckBox>("chkSuccess")->isChecked());
-    QVERIFY(!f.main->state().SuccessTestOn);
+    QVERIFY(!f.main->state().successTestOn);
     QVERIFY(f.lines("lstSuccess").isEmpty()); // Reset runs Clear Results while ticked
     QCOMPARE(f.target()->text(), QStringLiteral("5"));
     QVERIFY(f.w<QRadioButton>("optLess")->isChecked());

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "summary.h"
+#include "success/summary.h"
 
 class TestSummary : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "textservices.h"
+#include "platform/textservices.h"
 
 class TestTextServices : public QObject {
     Q_OBJECT

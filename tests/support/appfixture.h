@@ -1,6 +1,7 @@
 #pragma once
 // The main window with the single-size roller, on fake services, shown and
-// active, for tests that drive the real widgets.
+// active, for tests that drive the real widgets. Controls are looked up
+// inside the program's windows, one window at a time.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,10 +16,10 @@
 #include <QTest>
 #include <memory>
 
-#include "fakes.h"
-#include "mainwindow.h"
-#include "singleroller.h"
-#include "successwindow.h"
+#include "app/mainwindow.h"
+#include "dice/rollerwindow.h"
+#include "success/successwindow.h"
+#include "tests/support/fakes.h"
 
 struct AppFixture {
     FakeServices fakes;
@@ -31,11 +32,28 @@ struct AppFixture {
         activate();
     }
 
-    SingleRoller &roller() const { return *main->frmCubeteer(); }
+    RollerWindow &roller() const { return *main->rollerWindow(); }
 
+    // The windows controls are looked up in.
+    QList<QWidget *> windows() const
+    {
+        QList<QWidget *> out{main->rollerWindow()};
+        if (main->successWindow())
+            out << main->successWindow();
+        return out;
+    }
+    // The control of that name in the one window that has it.
     template <class T = QWidget> T *w(const char *name) const
     {
-        T *found = main->findChild<T *>(QString::fromLatin1(name));
+        const QString n = QString::fromLatin1(name);
+        T *found = nullptr;
+        for (QWidget *window : windows()) {
+            const QList<T *> here = window->findChildren<T *>(n);
+            if (here.size() > 1 || (here.size() == 1 && found))
+                qFatal("more than one control named %s", name);
+            if (here.size() == 1)
+                found = here.first();
+        }
         if (!found)
             qFatal("no control named %s", name);
         return found;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <variant>
 
-#include "services.h"
+#include "platform/services.h"
 
 class FakeClock final : public Clock {
 public:

@@ -1,0 +1,152 @@
+#include "dice/rollerwindow.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "dice/modifier.h"
+#include "platform/appicon.h"
+#include "platform/services.h"
+#include "roles/sharedstate.h"
+#include "roles/shell.h"
+#include "roles/successpanel.h"
+
+RollerWindow::RollerWindow(Shell &shell, const QString &name, const QString &caption, int widthTwips,
+                           int heightTwips, std::span<const ControlRow> controls)
+    : Form(name), m_shell(shell), m_engine(shell.services().random)
+{
+    setWindowTitle(caption);
+    setWindowIcon(appIcon());
+    setClientSize(widthTwips, heightTwips);
+    buildControls(this, controls);
+    txtBonus = control<TextBox>(QStringLiteral("txtBonus"));
+    txtTotal = control<ClickLabel>(QStringLiteral("txtTotal"));
+    chkSixes = control<QCheckBox>(QStringLiteral("chkSixes"));
+    chkSuccess = control<QCheckBox>(QStringLiteral("chkSuccess"));
+    lstResults = control<QListWidget>(QStringLiteral("lstResults"));
+    cmdRoll = control<QPushButton>(QStringLiteral("cmdRoll"));
+    setDefaultButton(cmdRoll);
+
+    connect(control<ClickLabel>(QStringLiteral("Label1")), &ClickLabel::clicked, this,
+            &RollerWindow::Label1_Click);
+    connect(chkSixes, &QCheckBox::toggled, this, &RollerWindow::chkSixes_Click);
+    connect(chkSuccess, &QCheckBox::toggled, this, &RollerWindow::chkSuccess_Click);
+    connect(cmdRoll, &QPushButton::clicked, this, &RollerWindow::cmdRoll_Click);
+    connect(control<QPushButton>(QStringLiteral("cmdClrRes")), &QPushButton::clicked, this,
+            &RollerWindow::cmdClrRes_Click);
+    connect(control<QPushButton>(QStringLiteral("cmdClear")), &QPushButton::clicked, this,
+            &RollerWindow::cmdClear_Click);
+    connect(control<QPushButton>(QStringLiteral("cmdExit")), &QPushButton::clicked, this,
+            &RollerWindow::cmdExit_Click);
+}
+
+void RollerWindow::open()
+{
+    openAsChild(m_shell.workspace());
+    Form_Load();
+}
+
+void RollerWindow::loadDefaults()
+{
+    txtTotal->clear();
+    v.diceTotal = 0;
+    v.dieSides = 6;
+    m_shell.state().currentSides = 6;
+    moveTwips(0, 0);
+    v.appliedSign = Sign::Plus;
+    v.appliedModifier = 0;
+}
+
+Dialogs &RollerWindow::dialogs() const { return m_shell.services().dialogs; }
+
+bool RollerWindow::countAccepts(const QString &t)
+{
+    return text::ordinalCompare(t, QStringLiteral("0")) > 0 && text::toInt16(t).has_value();
+}
+
+void RollerWindow::attachRules(std::vector<entry::ChangeRow> changes, std::vector<entry::LeaveRow> leaves)
+{
+    // The modifier: every change is read into a sign and a magnitude and the
+    // shown total corrected at once. A rejected text's sign is taken before
+    // it is asked for again, so that Cancel keeps it.
+    const auto read = [this](const QString &t) { modifier::read(t, v); };
+    changes.push_back({"txtBonus_Change", txtBonus, modifier::acceptable,
+                       QStringLiteral("Your bonus must be numeric"), [this] { modifier::read({}, v); }, read,
+                       [this] {
+                           if (const auto shown = modifier::correct(v, txtTotal->text()))
+                               txtTotal->setText(*shown);
+                       },
+                       read});
+    entry::attach(dialogs(), changes, leaves);
+}
+
+void RollerWindow::Label1_Click() { txtBonus->setFocus(); }
+
+void RollerWindow::chkSixes_Click() { m_shell.state().rerollSixes = chkSixes->isChecked(); }
+
+void RollerWindow::chkSuccess_Click()
+{
+    if (chkSuccess->isChecked())
+        m_shell.successPanel().showForTest();
+    else if (SuccessPanel *panel = m_shell.loadedSuccessPanel())
+        panel->hideForTest();
+    m_shell.state().successTestOn = chkSuccess->isChecked();
+}
+
+bool RollerWindow::successTicked() const { return chkSuccess->isChecked(); }
+
+void RollerWindow::setSuccessTicked(bool ticked) { chkSuccess->setChecked(ticked); }
+
+bool RollerWindow::rerollTicked() const { return chkSixes->isChecked(); }
+
+SuccessRule RollerWindow::successRule() const
+{
+    const SuccessPanel &panel = m_shell.successPanel();
+    return {panel.target(), panel.greaterSelected(), panel.lessSelected()};
+}
+
+bool RollerWindow::readyToJudge()
+{
+    if (!chkSuccess->isChecked() || !m_shell.successPanel().targetEmpty())
+        return true;
+    dialogs().message(QStringLiteral("Target numbers must be 2 or greater."));
+    m_shell.successPanel().focusTarget();
+    return false;
+}
+
+void RollerWindow::listRoll(const DieLists &lists)
+{
+    lstResults->addItems(lists.results);
+    if (chkSuccess->isChecked())
+        m_shell.successPanel().addDice(lists.successes, lists.failures);
+}
+
+void RollerWindow::totalAndSummary()
+{
+    txtTotal->setText(updateRunningTotal(v, txtTotal->text()));
+    if (!chkSuccess->isChecked())
+        return;
+    const SummaryShown shown = m_shell.successPanel().showSummary(v.successes, v.diceTotal);
+    if (shown.ordinalText)
+        v.ordinalText = *shown.ordinalText;
+    if (shown.ratio)
+        v.successRatio = *shown.ratio;
+    v.ratioText = shown.ratioText;
+}
+
+void RollerWindow::cmdClrRes_Click()
+{
+    lstResults->clear();
+    cmdRoll->setFocus();
+    txtTotal->clear();
+    v.diceTotal = 0;
+    v.successes = 0;
+    if (chkSuccess->isChecked())
+        m_shell.successPanel().clearResults();
+}
+
+void RollerWindow::cmdExit_Click()
+{
+    if (dialogs().message(QStringLiteral("Are you sure you wish to quit?"), Buttons::YesNo) == Answer::Yes)
+        m_shell.services().ender.end();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// What every roller window has: the modifier box and the running total, the
+// reroll and success boxes, the results list, the steps after a roll, Clear
+// Results and Exit. A roller adds its control table, its size choice, its
+// Roll and its Reset Form.
+
+#include <span>
+#include <vector>
+
+#include "dice/rollengine.h"
+#include "platform/controls.h"
+#include "platform/entryrules.h"
+#include "platform/form.h"
+#include "roles/roller.h"
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class Shell;
+
+class RollerWindow : public Form, public Roller, protected DieContext {
+    Q_OBJECT
+public:
+    // Button handlers; the main window's Roll, Clear and Reset call them.
+    virtual void cmdRoll_Click() = 0;
+    void cmdClrRes_Click();
+    virtual void cmdClear_Click() = 0;
+    void cmdExit_Click();
+
+    const RollerVariables &variables() const { return v; }
+
+    Form &form() override { return *this; }
+    void roll() override { cmdRoll_Click(); }
+    void clearResults() override { cmdClrRes_Click(); }
+    void resetForm() override { cmdClear_Click(); }
+    bool successTicked() const override;
+    void setSuccessTicked(bool ticked) override;
+
+protected:
+    RollerWindow(Shell &shell, const QString &name, const QString &caption, int widthTwips, int heightTwips,
+                 std::span<const ControlRow> controls);
+
+    // Opens the window in the workspace, then runs the roller's load.
+    void open();
+    virtual void Form_Load() = 0;
+    // The load steps both rollers share: an empty total, no dice counted,
+    // six sides, the top left corner of the workspace, a plain "+" modifier.
+    void loadDefaults();
+
+    // Attaches the roller's own entry rows together with the modifier box's.
+    void attachRules(std::vector<entry::ChangeRow> changes, std::vector<entry::LeaveRow> leaves);
+    // The count boxes' change test: ordinally greater than "0", a 16-bit number.
+    static bool countAccepts(const QString &t);
+
+    // With the success test on and its target box empty no die can be
+    // judged: says so, puts the focus into the target box and returns false.
+    bool readyToJudge();
+    // The dice of a roll into the results list and, with the success test on,
+    // into the success and failure lists.
+    void listRoll(const DieLists &lists);
+    // The running total, then the summary when the success test is on.
+    void totalAndSummary();
+
+    Dialogs &dialogs() const;
+
+    Shell &m_shell;
+    RollerVariables v;
+    RollEngine m_engine;
+    TextBox *txtBonus;
+    ClickLabel *txtTotal;
+    QCheckBox *chkSixes, *chkSuccess;
+    QListWidget *lstResults;
+    QPushButton *cmdRoll;
+
+private:
+    void Label1_Click();
+    void chkSixes_Click();
+    void chkSuccess_Click();
+
+    bool rerollTicked() const override;
+    SuccessRule successRule() const override;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// A menu bar built from a table that reads like the window's design: parent,
+// name, caption, shortcut, marks. Choosing an item calls its handler; a check
+// mark changes only when the program sets it, as classic menus do.
+
+#include <QAction>
+#include <QKeyCombination>
+#include <span>
+
+class QMenuBar;
+
+enum MenuFlag : unsigned { NoFlag = 0, Checkable = 1, Checked = 2, Hidden = 4, Separator = 8 };
+
+template <class Owner> struct MenuRow {
+    const char *parent; // null: on the menu bar
+    const char *name;
+    const char *caption;
+    QKeyCombination key;
+    unsigned flags;
+    void (Owner::*handler)() = nullptr;
+};
+
+// One item of the bar: a menu when other rows name it as their parent,
+// otherwise an item chosen from the bar itself.
+QAction *addMenuItem(QMenuBar *bar, const char *parent, const char *name, const char *caption,
+                     QKeyCombination key, unsigned flags, bool hasItems);
+
+template <class Owner> void buildMenus(QMenuBar *bar, std::span<const MenuRow<Owner>> rows, Owner *owner)
+{
+    for (const MenuRow<Owner> &r : rows) {
+        bool hasItems = false;
+        for (const MenuRow<Owner> &c : rows)
+            hasItems = hasItems || (!r.parent && c.parent && qstrcmp(c.parent, r.name) == 0);
+        QAction *a = addMenuItem(bar, r.parent, r.name, r.caption, r.key, r.flags, hasItems);
+        if (r.flags & Separator)
+            continue;
+        const auto handler = r.handler;
+        QObject::connect(a, &QAction::triggered, owner, [a, owner, handler] {
+            if (a->isCheckable()) // undo Qt's own toggle: only handlers set marks
+                a->setChecked(!a->isChecked());
+            if (handler)
+                (owner->*handler)();
+        });
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The success test window, as the rollers reach it: the rule every die is
+// judged by, the lists the dice go into and the summary after a roll.
+
+#include <QStringList>
+#include <optional>
+
+#include "platform/textservices.h"
+
+class Form;
+
+// What the summary leaves in the roller's own variables.
+struct SummaryShown {
+    std::optional<QString> ordinalText;    // written by the all-failures sentence only
+    std::optional<text::Currency> ratio;   // nullopt when no die was rolled
+    QString ratioText;                     // the ratio as "##.00%"
+};
+
+class SuccessPanel {
+public:
+    virtual Form &form() = 0;
+
+    // The success box was ticked (the window shows, the focus goes into the
+    // target box) or unticked (the window hides).
+    virtual void showForTest() = 0;
+    virtual void hideForTest() = 0;
+
+    // Read afresh for every die: the target box as a 16-bit number (nullopt
+    // when it holds none) and which sense is selected.
+    virtual std::optional<qint16> target() const = 0;
+    virtual bool greaterSelected() const = 0;
+    virtual bool lessSelected() const = 0;
+    virtual bool targetEmpty() const = 0;
+    virtual void focusTarget() = 0;
+
+    virtual void addDice(const QStringList &successes, const QStringList &failures) = 0;
+    // The sentence and ratio for `successes` out of `dice` since the last clear.
+    virtual SummaryShown showSummary(qint64 successes, qint64 dice) = 0;
+    // Clear Results on a roller whose success box is ticked.
+    virtual void clearResults() = 0;
+
+protected:
+    ~SuccessPanel() = default;
+};
