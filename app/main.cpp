@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
     SystemBeeper beeper;
     AppEnder ender;
     QtTimers timers;
-    Services services{clock, random, dialogs, beeper, ender, timers};
+    QtScreen screen;
+    Services services{clock, random, dialogs, beeper, ender, timers, screen};
 
     MainWindow main(services);
     main.startUp();

@@ -4,10 +4,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include "app/splashwindow.h"
 #include "dice/singleroller.h"
 #include "platform/appicon.h"
+#include "platform/controls.h"
 #include "platform/menus.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -30,6 +32,7 @@ MainWindow::MainWindow(Services &services) : m_services(services)
     // beside the roller): scroll bars let the player reach them.
     m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_workspace->viewport()->installEventFilter(this);
     setCentralWidget(m_workspace);
 
     static const Row menus[] = {
@@ -54,13 +57,26 @@ MainWindow::MainWindow(Services &services) : m_services(services)
     };
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     buildMenus<MainWindow>(menuBar(), menus, this);
+    // A letter that a menu title and a control of the window in use share
+    // belongs to the control.
+    connect(m_workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        yieldAccessKeys(menuBar(), sub && sub->widget() ? accessKeys(sub->widget()) : QSet<QChar>());
+    });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The child windows close after this window has gone: nothing of theirs
+    // may reach it then.
+    m_workspace->disconnect(this);
+    m_workspace->viewport()->removeEventFilter(this);
+    for (QMdiSubWindow *sub : m_workspace->subWindowList())
+        sub->removeEventFilter(this);
+}
 
 SplashWindow *MainWindow::startUp()
 {
-    auto *splash = new SplashWindow(m_services.timers);
+    auto *splash = new SplashWindow(m_services);
     connect(splash, &SplashWindow::unloaded, this, &MainWindow::MDIForm_Load);
     splash->show();
     return splash;
@@ -86,6 +102,48 @@ SuccessPanel &MainWindow::successPanel()
 }
 
 SuccessPanel *MainWindow::loadedSuccessPanel() { return m_successTest; }
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::ChildAdded:
+        if (watched == m_workspace->viewport())
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(e)->child()))
+                sub->installEventFilter(this);
+        break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (qobject_cast<QMdiSubWindow *>(watched))
+            holdChildWindows();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::holdChildWindows()
+{
+    if (!isVisible())
+        return;
+    QRect needed;
+    const QPoint scrolled(m_workspace->horizontalScrollBar()->value(), m_workspace->verticalScrollBar()->value());
+    for (const QMdiSubWindow *sub : m_workspace->subWindowList())
+        if (sub->isVisible())
+            needed |= sub->geometry().translated(scrolled);
+    const QSize room = m_workspace->maximumViewportSize();
+    const QSize grow(std::max(0, needed.right() + 1 - room.width()), std::max(0, needed.bottom() + 1 - room.height()));
+    if (grow.isEmpty() && grow.width() <= 0 && grow.height() <= 0)
+        return;
+    const QRect screen = m_services.screen.availableGeometry(this);
+    const QSize frame = frameGeometry().size() - size();
+    const QSize most(screen.right() + 1 - frameGeometry().x() - frame.width(),
+                     screen.bottom() + 1 - frameGeometry().y() - frame.height());
+    const QSize wanted = (size() + grow).boundedTo(most).expandedTo(size());
+    if (wanted != size())
+        resize(wanted);
+}
 
 void MainWindow::mnuRoll_Click() { m_roller->cmdRoll_Click(); }
 void MainWindow::mnuClear_Click() { m_roller->cmdClrRes_Click(); }

@@ -66,8 +66,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // Grows this window, keeping its top-left corner and within the
+    // screen's available area, until every shown child window lies inside
+    // the client area. It never shrinks by itself.
+    void holdChildWindows();
+
     void mnuRoll_Click();
     void mnuClear_Click();
     void mnuReset_Click();

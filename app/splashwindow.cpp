@@ -47,8 +47,9 @@ void setBoldArial(QLabel *label, double points)
 
 } // namespace
 
-SplashWindow::SplashWindow(Timers &timers, QWidget *parent)
-    : Form(QStringLiteral("frmSplash"), parent), Timer1(timers.create(this, QStringLiteral("Timer1")))
+SplashWindow::SplashWindow(Services &services, QWidget *parent)
+    : Form(QStringLiteral("frmSplash"), parent), m_services(services),
+      Timer1(services.timers.create(this, QStringLiteral("Timer1")))
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setWindowIcon(appIcon());
@@ -101,7 +102,7 @@ void SplashWindow::Form_Load()
 void SplashWindow::showEvent(QShowEvent *e)
 {
     // Before the window reaches the screen, so it never shows elsewhere.
-    const QSize screen = screenSizeTwips();
+    const QSize screen = m_services.screen.sizeTwips();
     moveTwips((screen.width() - widthTwips()) / 2, (screen.height() - heightTwips()) / 2);
     Form::showEvent(e);
     activateWindow();

@@ -6,12 +6,12 @@
 #include "platform/form.h"
 
 class Timer;
-class Timers;
+struct Services;
 
 class SplashWindow : public Form {
     Q_OBJECT
 public:
-    explicit SplashWindow(Timers &timers, QWidget *parent = nullptr);
+    explicit SplashWindow(Services &services, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     // Once, when the window goes away.
@@ -35,6 +35,7 @@ private:
     void lblVersion_Click();
     void Timer1_Timer();
 
+    Services &m_services;
     Timer *Timer1;
     bool m_unloaded = false;
 };

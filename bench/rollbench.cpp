@@ -8,17 +8,16 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <vector>
 
-#include "tests/support/fakes.h"
 #include "app/mainwindow.h"
-#include "dice/singleroller.h"
+#include "platform/listbox.h"
 #include "platform/systemservices.h"
+#include "tests/support/fakes.h"
 
 namespace {
 
@@ -68,14 +67,15 @@ int main(int argc, char *argv[])
     SystemBeeper beeper;
     RecordingEnder ender;
     QtTimers timers;
-    Services services{clock, random, dialogs, beeper, ender, timers};
+    QtScreen screen;
+    Services services{clock, random, dialogs, beeper, ender, timers, screen};
 
     MainWindow main(services);
     main.MDIForm_Load();
     settle();
     RollerWindow &roller = *main.rollerWindow();
     control<QLineEdit>(roller, "txtDiceNum")->setText(QString::number(dice));
-    const auto *results = control<QListWidget>(roller, "lstResults");
+    const auto *results = control<ListBox>(roller, "lstResults");
     const auto *total = control<QLabel>(roller, "txtTotal");
     settle();
 
@@ -110,8 +110,8 @@ int main(int argc, char *argv[])
     auto *success = control<QCheckBox>(roller, "chkSuccess");
     success->setChecked(true);
     settle();
-    const auto *successes = main.findChild<QListWidget *>(QStringLiteral("lstSuccess"));
-    const auto *failures = main.findChild<QListWidget *>(QStringLiteral("lstFailure"));
+    const auto *successes = main.findChild<ListBox *>(QStringLiteral("lstSuccess"));
+    const auto *failures = main.findChild<ListBox *>(QStringLiteral("lstFailure"));
     if (!successes || !failures)
         fail("ticking the success box did not open the success test window");
     const double withSuccess = timeRolls(

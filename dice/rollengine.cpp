@@ -45,17 +45,16 @@ void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &ou
         v.dieValue = addRerolls(v.dieValue);
     v.rollSum += v.dieValue;
     v.diceDone += 1;
-    const QString line = text::fromInt(v.dieValue);
-    out.results.append(line);
+    out.results.addNumber(v.dieValue);
     if (!ctx.successTicked())
         return;
     switch (classify(v.dieValue, ctx.successRule())) {
     case Verdict::Success:
-        out.successes.append(line);
+        out.successes.addNumber(v.dieValue);
         v.successes += 1;
         break;
     case Verdict::Failure:
-        out.failures.append(line);
+        out.failures.addNumber(v.dieValue);
         break;
     case Verdict::None:
         break;

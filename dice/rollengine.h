@@ -8,9 +8,9 @@
 // roll big enough to overflow them; what the user types stays 16-bit.
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 
+#include "platform/lines.h"
 #include "platform/services.h"
 #include "platform/textservices.h"
 
@@ -56,7 +56,7 @@ protected:
 
 // Lines a roll adds to the results, success and failure lists, in order.
 struct DieLists {
-    QStringList results, successes, failures;
+    Lines results, successes, failures;
 };
 
 enum class Verdict { None, Success, Failure };

@@ -1,10 +1,10 @@
 #include "dice/rollerwindow.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "dice/modifier.h"
+#include "platform/listbox.h"
 #include "platform/appicon.h"
 #include "platform/services.h"
 #include "roles/sharedstate.h"
@@ -20,10 +20,10 @@ RollerWindow::RollerWindow(Shell &shell, const QString &name, const QString &cap
     setClientSize(widthTwips, heightTwips);
     buildControls(this, controls);
     txtBonus = control<TextBox>(QStringLiteral("txtBonus"));
-    txtTotal = control<ClickLabel>(QStringLiteral("txtTotal"));
+    txtTotal = control<FigureLabel>(QStringLiteral("txtTotal"));
     chkSixes = control<QCheckBox>(QStringLiteral("chkSixes"));
     chkSuccess = control<QCheckBox>(QStringLiteral("chkSuccess"));
-    lstResults = control<QListWidget>(QStringLiteral("lstResults"));
+    lstResults = control<ListBox>(QStringLiteral("lstResults"));
     cmdRoll = control<QPushButton>(QStringLiteral("cmdRoll"));
     setDefaultButton(cmdRoll);
 
@@ -43,12 +43,13 @@ RollerWindow::RollerWindow(Shell &shell, const QString &name, const QString &cap
 void RollerWindow::open()
 {
     openAsChild(m_shell.workspace());
+    focusFirstTabStop(this);
     Form_Load();
 }
 
 void RollerWindow::loadDefaults()
 {
-    txtTotal->clear();
+    txtTotal->setFigure({});
     v.diceTotal = 0;
     v.dieSides = 6;
     m_shell.state().currentSides = 6;
@@ -74,7 +75,7 @@ void RollerWindow::attachRules(std::vector<entry::ChangeRow> changes, std::vecto
                        QStringLiteral("Your bonus must be numeric"), [this] { modifier::read({}, v); }, read,
                        [this] {
                            if (const auto shown = modifier::correct(v, txtTotal->text()))
-                               txtTotal->setText(*shown);
+                               txtTotal->setFigure(*shown);
                        },
                        read});
     entry::attach(dialogs(), changes, leaves);
@@ -116,14 +117,14 @@ bool RollerWindow::readyToJudge()
 
 void RollerWindow::listRoll(const DieLists &lists)
 {
-    lstResults->addItems(lists.results);
+    lstResults->append(lists.results);
     if (chkSuccess->isChecked())
         m_shell.successPanel().addDice(lists.successes, lists.failures);
 }
 
 void RollerWindow::totalAndSummary()
 {
-    txtTotal->setText(updateRunningTotal(v, txtTotal->text()));
+    txtTotal->setFigure(updateRunningTotal(v, txtTotal->text()));
     if (!chkSuccess->isChecked())
         return;
     const SummaryShown shown = m_shell.successPanel().showSummary(v.successes, v.diceTotal);
@@ -138,7 +139,7 @@ void RollerWindow::cmdClrRes_Click()
 {
     lstResults->clear();
     cmdRoll->setFocus();
-    txtTotal->clear();
+    txtTotal->setFigure({});
     v.diceTotal = 0;
     v.successes = 0;
     if (chkSuccess->isChecked())

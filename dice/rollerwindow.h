@@ -13,8 +13,8 @@
 #include "platform/form.h"
 #include "roles/roller.h"
 
+class ListBox;
 class QCheckBox;
-class QListWidget;
 class QPushButton;
 class Shell;
 
@@ -67,9 +67,9 @@ protected:
     RollerVariables v;
     RollEngine m_engine;
     TextBox *txtBonus;
-    ClickLabel *txtTotal;
+    FigureLabel *txtTotal;
     QCheckBox *chkSixes, *chkSuccess;
-    QListWidget *lstResults;
+    ListBox *lstResults;
     QPushButton *cmdRoll;
 
 private:

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,21 +22,23 @@ constexpr ControlRow controls[] = {
     {"optOther", Kind::Option, "&Other", 360, 1440, 735, 255, "fraDieSides",
      "Click this option to select a specific sized die"},
     {"txtDiceSides", Kind::Text, "", 1200, 1440, 615, 285, "fraDieSides",
-     "Enter a specific number of dice sides", Disabled},
+     "Enter a specific number of dice sides", Disabled, "32767", "Other sides"},
     {"Label2", Kind::Label, "&Number of dice to roll:", 480, 2280, 1575, 255, nullptr, nullptr, BlackText},
     {"txtDiceNum", Kind::Text, "1", 2160, 2280, 615, 285, nullptr,
-     "Enter the number of dice you wish to roll"},
-    {"VScroll1", Kind::VScroll, "", 2520, 2280, 255, 255},
+     "Enter the number of dice you wish to roll", Plain, "32767"},
+    {"VScroll1", Kind::VScroll, "", 2520, 2280, 255, 255, nullptr, nullptr, OverPrevious | Decorative},
     {"Label1", Kind::Label, "&Modifiers:", 3120, 2280, 855, 255, nullptr, nullptr, Centred},
-    {"txtBonus", Kind::Text, "0", 3240, 2520, 615, 285, nullptr, "Enter any bonuses or modifiers here"},
+    {"txtBonus", Kind::Text, "0", 3240, 2520, 615, 285, nullptr, "Enter any bonuses or modifiers here", Plain,
+     "-32767"},
     {"chkSixes", Kind::Check, "Reroll &sixes?", 1080, 2760, 1215, 255, nullptr,
      "If you wish to re-roll sixes, click here", CaptionLeft | BlackText},
     {"lblTotal", Kind::Label, "Total of rolls:", 3000, 3000, 1095, 255, nullptr, nullptr, Centred},
     {"chkSuccess", Kind::Check, "&Perform success test?", 600, 3240, 1935, 255, nullptr,
      "If you wish to perform a success test, click here", CaptionLeft | BlackText},
-    {"txtTotal", Kind::Label, "", 3240, 3240, 615, 255, nullptr, nullptr, Bordered},
+    {"txtTotal", Kind::Figure, "", 3240, 3240, 615, 255, nullptr, nullptr, Bordered | Centred, nullptr,
+     "Total of rolls"},
     {"Label4", Kind::Label, "Results:", 3240, 120, 615, 255, nullptr, nullptr, Centred},
-    {"lstResults", Kind::List, "", 3240, 360, 615, 1620},
+    {"lstResults", Kind::List, "", 3240, 360, 615, 1620, nullptr, nullptr, Plain, "32767", "Results"},
     {"cmdRoll", Kind::Button, "&Roll Dice", 240, 3720, 855, 495},
     {"cmdClrRes", Kind::Button, "&Clear Results", 1200, 3720, 855, 495},
     {"cmdClear", Kind::Button, "R&eset Form", 2160, 3720, 855, 495},
@@ -65,6 +66,7 @@ SingleRoller::SingleRoller(Shell &shell)
     for (const SizeOption &o : sizeOptions)
         m_sizes->addButton(control<QRadioButton>(QString::fromLatin1(o.name)), o.id);
     m_sizes->button(6)->setChecked(true);
+    tabToChecked(m_sizes);
     connect(m_sizes, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on)
             return;
@@ -159,6 +161,7 @@ void SingleRoller::cmdClear_Click()
         optFixed_Click(6);
     else
         m_sizes->button(6)->setChecked(true);
+    tabToChecked(m_sizes);
     chkSixes->setChecked(false);
     chkSuccess->setChecked(false);
     txtBonus->setText(QStringLiteral("0"));

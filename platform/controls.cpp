@@ -1,18 +1,25 @@
 #include "platform/controls.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHash>
-#include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStylePainter>
 #include <QTimer>
 
+#include "platform/form.h"
+#include "platform/listbox.h"
 #include "platform/twips.h"
 
 namespace {
@@ -52,6 +59,41 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
         Q_EMIT clicked();
 }
 
+namespace {
+// The room a label's text has inside its frame and margins.
+int textRoom(const QLabel *l) { return l->contentsRect().width() - 2 * l->margin() - 4; }
+int textWidth(const QLabel *l, const QString &t) { return l->fontMetrics().horizontalAdvance(t); }
+} // namespace
+
+void FigureLabel::setFigure(const QString &figure)
+{
+    setText(figure);
+    if (m_designed.isNull())
+        m_designed = geometry();
+    // About the designed centre, as wide as the figure needs, within the
+    // container and never narrower than designed.
+    const int frame = width() - textRoom(this);
+    const int centre2 = 2 * m_designed.x() + m_designed.width(); // twice the centre, exact
+    const int room = parentWidget() ? std::min(centre2, 2 * parentWidget()->width() - centre2) : width();
+    const int w = std::clamp(textWidth(this, figure) + frame, m_designed.width(), std::max(room, m_designed.width()));
+    setGeometry((centre2 - w) / 2, m_designed.y(), w, m_designed.height());
+    setToolTip(textWidth(this, figure) > textRoom(this) ? figure : QString());
+    update();
+}
+
+void FigureLabel::paintEvent(QPaintEvent *e)
+{
+    if (textWidth(this, text()) <= textRoom(this)) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // Too wide even grown: a visible ellipsis, never a shorter number.
+    QPainter p(this);
+    drawFrame(&p);
+    p.drawText(contentsRect(), int(alignment()),
+               fontMetrics().elidedText(text(), Qt::ElideRight, textRoom(this)));
+}
+
 void CommandButton::paintEvent(QPaintEvent *e)
 {
     QStyleOptionButton option;
@@ -70,6 +112,30 @@ void CommandButton::paintEvent(QPaintEvent *e)
 
 namespace {
 
+// What assistive technology sees of a control that only decorates: nothing
+// to read, nothing to act on, not shown.
+class DecorativeAccessible final : public QAccessibleWidget {
+public:
+    explicit DecorativeAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::NoRole) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.focusable = false;
+        return s;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QStringList actionNames() const override { return {}; }
+};
+
+QAccessibleInterface *decorativeFactory(const QString &, QObject *object)
+{
+    auto *w = qobject_cast<QWidget *>(object);
+    if (w && w->property("cubeteerDecorative").toBool())
+        return new DecorativeAccessible(w);
+    return nullptr;
+}
+
 QWidget *create(const ControlRow &c, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(c.caption ? c.caption : "");
@@ -87,28 +153,28 @@ QWidget *create(const ControlRow &c, QWidget *parent)
     case Kind::Text:
         return new TextBox(caption, parent);
     case Kind::Label:
+    case Kind::Figure:
     case Kind::Image: {
-        auto *l = new ClickLabel(caption, parent);
+        auto *l = c.kind == Kind::Figure ? new FigureLabel(caption, parent) : new ClickLabel(caption, parent);
         if (c.kind == Kind::Image)
             l->setScaledContents(true);
+        const Qt::Alignment v = (c.style & Bordered) ? Qt::AlignVCenter : Qt::AlignTop;
         if (c.style & Centred)
-            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            l->setAlignment(Qt::AlignHCenter | v);
         else if (c.style & RightAligned)
-            l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            l->setAlignment(Qt::AlignRight | v);
         else
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setAlignment(Qt::AlignLeft | v);
         if (c.style & Bordered) {
             l->setFrameStyle(QFrame::Box | QFrame::Plain);
             l->setBackgroundRole(QPalette::Base);
             l->setAutoFillBackground(true);
         }
+        l->setWordWrap(c.style & WordWrap);
         return l;
     }
-    case Kind::List: {
-        auto *l = new QListWidget(parent);
-        l->setUniformItemSizes(true); // thousands of lines fill in milliseconds
-        return l;
-    }
+    case Kind::List:
+        return new ListBox(parent);
     case Kind::Button: {
         auto *b = new CommandButton(caption, parent);
         b->setAutoDefault(true); // Enter on a focused button presses that button
@@ -122,16 +188,126 @@ QWidget *create(const ControlRow &c, QWidget *parent)
 
 bool takesFocus(Kind k)
 {
-    return k != Kind::Frame && k != Kind::Label && k != Kind::Image && k != Kind::VScroll;
+    return k != Kind::Frame && k != Kind::Label && k != Kind::Figure && k != Kind::Image && k != Kind::VScroll;
+}
+
+// A caption that needs more room grows as its alignment says: a left-aligned
+// one to the right, a centred one about its centre, a right-aligned one (or
+// a check box with its caption on the left) to the left.
+void growForCaption(QWidget *w, const ControlRow &c)
+{
+    const bool captioned = c.kind == Kind::Option || c.kind == Kind::Check
+        || (c.kind == Kind::Label && !(c.style & (AutoSize | WordWrap)) && c.caption && *c.caption);
+    if (!captioned)
+        return;
+    const int grow = w->sizeHint().width() - w->width();
+    if (grow <= 0)
+        return;
+    int x = w->x();
+    if (c.style & (RightAligned | CaptionLeft))
+        x -= grow;
+    else if (c.style & Centred)
+        x -= grow / 2;
+    w->setGeometry(x, w->y(), w->width() + grow, w->height());
+}
+
+// A text box as wide as its widest text needs, beside what lies over it.
+void fitBox(QLineEdit *box, const QString &widest)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins tm = box->textMargins();
+    const int inner = box->fontMetrics().horizontalAdvance(widest) + 2 * 2 /* the line edit's own margin */
+        + tm.left() + tm.right() + 2 /* the cursor */;
+    const int need = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box->height()), box).width();
+    if (need > box->width())
+        box->resize(need, box->height());
+}
+
+void placeOver(QWidget *over, QLineEdit *box, const QString &widest)
+{
+    box->setTextMargins(0, 0, over->width(), 0);
+    if (!widest.isEmpty())
+        fitBox(box, widest);
+    over->move(box->x() + box->width() - over->width(), over->y());
 }
 
 } // namespace
 
+void tabToChecked(QButtonGroup *group)
+{
+    const auto update = [group] {
+        for (QAbstractButton *b : group->buttons())
+            b->setFocusPolicy(b->isChecked() || !group->checkedButton() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
+    // Qt makes the option that last had the focus the group's tab stop;
+    // this comes after it.
+    QObject::connect(qApp, &QApplication::focusChanged, group, update);
+    update();
+}
+
+void focusFirstTabStop(QWidget *window)
+{
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(window)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QSet<QChar> accessKeys(const QWidget *window)
+{
+    QSet<QChar> keys;
+    const auto add = [&keys](const QString &caption) {
+        const QKeySequence k = QKeySequence::mnemonic(caption);
+        if (!k.isEmpty())
+            keys.insert(QChar(k[0].key()).toUpper());
+    };
+    for (const QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(window))
+            add(b->text());
+    for (const QLabel *l : window->findChildren<QLabel *>())
+        if (l->buddy() && l->isVisibleTo(window))
+            add(l->text());
+    return keys;
+}
+
+void growToHold(QWidget *container)
+{
+    for (QWidget *c = container; c; c = c->isWindow() ? nullptr : c->parentWidget()) {
+        QRect needed;
+        for (QWidget *child : c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->isHidden())
+                needed |= child->geometry();
+        if (needed.right() < c->width() && needed.bottom() < c->height())
+            return;
+        const int margin = twips::toPixels(120);
+        const QSize size(std::max(c->width(), needed.right() + 1 + margin),
+                         std::max(c->height(), needed.bottom() + 1 + margin));
+        if (auto *form = qobject_cast<Form *>(c)) {
+            form->setClientPixels(size);
+            return;
+        }
+        c->resize(size);
+    }
+}
+
 void buildControls(QWidget *form, std::span<const ControlRow> table)
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(decorativeFactory);
+        return true;
+    }();
+    Q_UNUSED(factory);
+
     QHash<QString, QWidget *> made;
-    for (size_t i = 0; i < table.size(); ++i) {
-        const ControlRow &c = table[i];
+    QWidget *previous = nullptr;
+    for (const ControlRow &c : table) {
         QWidget *parent = c.container ? made.value(QString::fromLatin1(c.container)) : form;
         if (!parent)
             qFatal("%s: container %s of %s is not made yet", qPrintable(form->objectName()), c.container,
@@ -142,23 +318,41 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
                        twips::toPixels(c.height));
         if (c.toolTip)
             w->setToolTip(QString::fromUtf8(c.toolTip));
+        if (c.accessible)
+            w->setAccessibleName(QString::fromUtf8(c.accessible));
         if (c.style & Disabled)
             w->setEnabled(false);
         if (c.style & BlackText) {
+            // Black while enabled; disabled, the style's own grey.
             QPalette p = w->palette();
-            p.setColor(QPalette::WindowText, Qt::black);
-            p.setColor(QPalette::ButtonText, Qt::black);
+            for (auto group : {QPalette::Active, QPalette::Inactive}) {
+                p.setColor(group, QPalette::WindowText, Qt::black);
+                p.setColor(group, QPalette::ButtonText, Qt::black);
+            }
             w->setPalette(p);
+        }
+        if (c.style & Decorative) {
+            w->setFocusPolicy(Qt::NoFocus);
+            w->setProperty("cubeteerDecorative", true);
         }
         if (c.style & AutoSize)
             w->adjustSize();
-        // A caption left of its box may need more room than designed: grow
-        // leftwards, keeping the box where it was drawn.
-        if ((c.style & CaptionLeft) && w->sizeHint().width() > w->width()) {
-            const int grow = w->sizeHint().width() - w->width();
-            w->setGeometry(w->x() - grow, w->y(), w->width() + grow, w->height());
+        growForCaption(w, c);
+        const QString widest = QString::fromUtf8(c.widest ? c.widest : "");
+        if (auto *box = qobject_cast<QLineEdit *>(w); box && !widest.isEmpty())
+            fitBox(box, widest);
+        if (auto *list = qobject_cast<ListBox *>(w); list && !widest.isEmpty()) {
+            list->setWidestLine(widest);
+            list->resize(std::max(list->width(), list->neededWidth()), list->height());
         }
+        if (auto *box = qobject_cast<QLineEdit *>(previous); box && (c.style & OverPrevious))
+            placeOver(w, box, box->property("cubeteerWidest").toString());
+        if (qobject_cast<QLineEdit *>(w))
+            w->setProperty("cubeteerWidest", widest);
+        if (auto *figure = qobject_cast<FigureLabel *>(w))
+            figure->m_designed = w->geometry();
         made.insert(w->objectName(), w);
+        previous = w;
     }
     // Access keys of labels: the next focusable control in table order.
     for (size_t i = 0; i < table.size(); ++i) {
@@ -173,4 +367,9 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             }
         }
     }
+    // Containers, then the window, hold every control whole.
+    for (QWidget *w : made)
+        if (qobject_cast<QGroupBox *>(w))
+            growToHold(w);
+    growToHold(form);
 }

@@ -1,18 +1,27 @@
 #pragma once
 // Controls built from a table that reads like the window's design: name,
 // kind, caption, place and size in twips, container, tool tip, style.
+//
+// What a player reads is never cut. Positions and sizes are the table's
+// wherever the content fits; a control whose content needs more room grows
+// from the table's size (a label as its alignment says, a box and a list to
+// the right, a figure about its centre), and the containers and the window
+// grow with it when they must.
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <span>
 
+class QButtonGroup;
 class QWidget;
 
 // A text box with the classic focus events. Got-focus and lost-focus fire
 // only when the focus really moves between controls of the program, never
-// because a message box, an input box or a menu opened, and run after Qt has
-// finished moving the focus, so a lost-focus handler may take it back.
+// because a message box, an input box or a menu opened or the player
+// switched windows, and run after Qt has finished moving the focus, so a
+// lost-focus handler may take it back.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -38,6 +47,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 };
 
+// A label that shows a figure, such as a total. It grows about its centre
+// to show the figure whole, within its container; a figure wider than that
+// shows a visible ellipsis and, whole, in the tool tip.
+class FigureLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    using ClickLabel::ClickLabel;
+    void setFigure(const QString &figure);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    friend void buildControls(QWidget *, std::span<const struct ControlRow>);
+    QRect m_designed;
+};
+
 // Selects the whole text of the focused control when it is a text box.
 void selectFocusedText();
 
@@ -52,7 +78,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 };
 
-enum class Kind { Frame, Option, Check, Text, Label, List, Button, VScroll, Image };
+enum class Kind { Frame, Option, Check, Text, Label, Figure, List, Button, VScroll, Image };
 
 enum Style : unsigned {
     Plain = 0,
@@ -63,6 +89,9 @@ enum Style : unsigned {
     Disabled = 1u << 4,
     Bordered = 1u << 5,      // single-line border on the window background
     AutoSize = 1u << 6,      // label that sizes itself to its text
+    OverPrevious = 1u << 7,  // lies over the right end of the control before it
+    Decorative = 1u << 8,    // does nothing: no focus, hidden from assistive technology
+    WordWrap = 1u << 9,      // label whose text wraps, growing downwards
 };
 
 struct ControlRow {
@@ -73,6 +102,11 @@ struct ControlRow {
     const char *container = nullptr;
     const char *toolTip = nullptr;
     unsigned style = Plain;
+    // The widest text a box or a list must show whole ("32767").
+    const char *widest = nullptr;
+    // What a screen reader calls a control that has no caption of its own
+    // and no label before it.
+    const char *accessible = nullptr;
 };
 
 // Creates the controls in table order (which is also the tab order). A
@@ -80,3 +114,19 @@ struct ControlRow {
 // the table as its buddy. A container named in the table but not made before
 // its controls is a programming error, reported in every build.
 void buildControls(QWidget *form, std::span<const ControlRow> table);
+
+// Grows `container` (and the containers around it, up to the window) so
+// that every child lies inside it, keeping its top-left corner. Labels that
+// wrap and figures call it when they grow.
+void growToHold(QWidget *container);
+
+// Tab into an option group lands on its selected option, as only that one
+// is a tab stop; the arrow keys still move between the options.
+void tabToChecked(QButtonGroup *group);
+
+// Gives the focus to the window's first control that Tab would reach, as
+// a window does when it opens.
+void focusFirstTabStop(QWidget *window);
+
+// The access keys (upper case) a window's captions claim.
+QSet<QChar> accessKeys(const QWidget *window);

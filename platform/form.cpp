@@ -5,16 +5,17 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
 {
     setObjectName(name);
+    installFontSubstitutions();
     // The windows are laid out for an 8 pt sans serif of classic width; the
     // usual desktop font is wider and would clip the captions.
     QFont f = font();
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    f.setFamily(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8);
     setFont(f);
 }
@@ -22,6 +23,18 @@ Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
 void Form::setClientSize(int widthTwips, int heightTwips)
 {
     setFixedSize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
+}
+
+void Form::setClientPixels(const QSize &size)
+{
+    setFixedSize(size);
+    if (QMdiSubWindow *sub = subWindow()) {
+        const QSize outer = size.grownBy(sub->contentsMargins());
+        if (sub->minimumSize() == sub->maximumSize())
+            sub->setFixedSize(outer);
+        else
+            sub->resize(outer);
+    }
 }
 
 QMdiSubWindow *Form::openAsChild(QMdiArea *workspace, ChildFrame frame)
@@ -75,17 +88,31 @@ void Form::setFramePixels(const QRect &r)
     w->setGeometry(r);
 }
 
-float Form::read(float Placed::*field, int pixels) const
+// A figure reads back as set while its pixels are still those it was set
+// to: moving the window changes its left and top, not its width.
+float Form::read(float Placed::*field, int pixels, int placedPixels) const
 {
-    if (m_placed && m_placed->pixels == framePixels())
+    if (m_placed && pixels == placedPixels)
         return (*m_placed).*field;
     return float(twips::fromPixels(pixels));
 }
 
-float Form::leftTwips() const { return read(&Placed::left, framePixels().x()); }
-float Form::topTwips() const { return read(&Placed::top, framePixels().y()); }
-float Form::widthTwips() const { return read(&Placed::width, framePixels().width()); }
-float Form::heightTwips() const { return read(&Placed::height, framePixels().height()); }
+float Form::leftTwips() const
+{
+    return read(&Placed::left, framePixels().x(), m_placed ? m_placed->pixels.x() : 0);
+}
+float Form::topTwips() const
+{
+    return read(&Placed::top, framePixels().y(), m_placed ? m_placed->pixels.y() : 0);
+}
+float Form::widthTwips() const
+{
+    return read(&Placed::width, framePixels().width(), m_placed ? m_placed->pixels.width() : 0);
+}
+float Form::heightTwips() const
+{
+    return read(&Placed::height, framePixels().height(), m_placed ? m_placed->pixels.height() : 0);
+}
 
 void Form::moveTwips(float left, float top) { moveTwips(left, top, widthTwips(), heightTwips()); }
 
@@ -101,6 +128,12 @@ void Form::missingControl(const QString &name, qsizetype found) const
 {
     qFatal("%s: %lld controls named %s, expected one", qPrintable(objectName()),
            static_cast<long long>(found), qPrintable(name));
+}
+
+void Form::setDefaultButton(QPushButton *button)
+{
+    m_defaultButton = button;
+    button->setDefault(true);
 }
 
 void Form::keyPressEvent(QKeyEvent *e)

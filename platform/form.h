@@ -26,6 +26,9 @@ public:
 
     // Client area as laid out, in twips: every control fits inside it.
     void setClientSize(int widthTwips, int heightTwips);
+    // A larger client area, when a control grew to show its content whole;
+    // the child window around it grows along.
+    void setClientPixels(const QSize &size);
 
     // Places this form in a new child window of the workspace, with a title
     // bar and no minimise or maximise buttons.
@@ -41,8 +44,9 @@ public:
     void moveTwips(float left, float top);
     void moveTwips(float left, float top, float width, float height);
 
-    // Enter anywhere in the form presses this button without moving the focus.
-    void setDefaultButton(QPushButton *button) { m_defaultButton = button; }
+    // Enter anywhere in the form presses this button without moving the
+    // focus; the button looks like the default one.
+    void setDefaultButton(QPushButton *button);
 
     // The control of that name. Not exactly one such control is a
     // programming error, reported in every build.
@@ -65,7 +69,7 @@ private:
     };
     QRect framePixels() const;
     void setFramePixels(const QRect &r);
-    float read(float Placed::*field, int pixels) const;
+    float read(float Placed::*field, int pixels, int placedPixels) const;
 
     std::optional<Placed> m_placed;
     QPushButton *m_defaultButton = nullptr;

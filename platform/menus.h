@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QKeyCombination>
+#include <QSet>
 #include <span>
 
 class QMenuBar;
@@ -19,6 +20,14 @@ template <class Owner> struct MenuRow {
     unsigned flags;
     void (Owner::*handler)() = nullptr;
 };
+
+// Shows or hides an item. A hidden item's access key does nothing.
+void showMenuItem(QAction *item, bool visible);
+
+// A menu title gives up its access key while the window in use claims the
+// same letter for one of its controls, so that a key does the same thing
+// every time; the menu stays reachable by F10, or Alt and the arrow keys.
+void yieldAccessKeys(QMenuBar *bar, const QSet<QChar> &claimed);
 
 // One item of the bar: a menu when other rows name it as their parent,
 // otherwise an item chosen from the bar itself.

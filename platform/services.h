@@ -6,8 +6,11 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+class QWidget;
 
 // The current date and time of day, and a fine-grained reading for reseeding.
 class Clock {
@@ -73,6 +76,17 @@ public:
     virtual Timer *create(QObject *owner, const QString &name) = 0;
 };
 
+// The screen: what windows may take of it, and its whole size.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // The area windows may take on the screen that shows `w` (the desktop's
+    // panels left out), in pixels.
+    virtual QRect availableGeometry(const QWidget *w) const = 0;
+    // The whole primary screen, in twips.
+    virtual QSize sizeTwips() const = 0;
+};
+
 // Ending the program at once, without any window's unload handling.
 class Ender {
 public:
@@ -87,7 +101,5 @@ struct Services {
     Beeper &beeper;
     Ender &ender;
     Timers &timers;
+    Screen &screen;
 };
-
-// The screen's width and height in twips.
-QSize screenSizeTwips();

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWidget>
 #include <QTimer>
 #include <chrono>
 
@@ -110,7 +111,13 @@ Timer *QtTimers::create(QObject *owner, const QString &name)
 
 void AppEnder::end() { QCoreApplication::exit(0); }
 
-QSize screenSizeTwips()
+QRect QtScreen::availableGeometry(const QWidget *w) const
+{
+    const QScreen *s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+QSize QtScreen::sizeTwips() const
 {
     const QScreen *s = QGuiApplication::primaryScreen();
     const QSize px = s ? s->size() : QSize(800, 600);

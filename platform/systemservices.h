@@ -41,6 +41,12 @@ public:
     Timer *create(QObject *owner, const QString &name) override;
 };
 
+class QtScreen final : public Screen {
+public:
+    QRect availableGeometry(const QWidget *w) const override;
+    QSize sizeTwips() const override;
+};
+
 class AppEnder final : public Ender {
 public:
     void end() override;

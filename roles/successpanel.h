@@ -2,9 +2,9 @@
 // The success test window, as the rollers reach it: the rule every die is
 // judged by, the lists the dice go into and the summary after a roll.
 
-#include <QStringList>
 #include <optional>
 
+#include "platform/lines.h"
 #include "platform/textservices.h"
 
 class Form;
@@ -33,7 +33,7 @@ public:
     virtual bool targetEmpty() const = 0;
     virtual void focusTarget() = 0;
 
-    virtual void addDice(const QStringList &successes, const QStringList &failures) = 0;
+    virtual void addDice(const Lines &successes, const Lines &failures) = 0;
     // The sentence and ratio for `successes` out of `dice` since the last clear.
     virtual SummaryShown showSummary(qint64 successes, qint64 dice) = 0;
     // Clear Results on a roller whose success box is ticked.

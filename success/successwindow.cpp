@@ -1,12 +1,13 @@
 #include "success/successwindow.h"
 
-#include <QListWidget>
+#include <QButtonGroup>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 
 #include "platform/controls.h"
 #include "platform/entryrules.h"
+#include "platform/listbox.h"
 #include "platform/services.h"
 #include "roles/roller.h"
 #include "roles/sharedstate.h"
@@ -19,7 +20,7 @@ constexpr ControlRow controls[] = {
     {"Frame1", Kind::Frame, "Success Test", 120, 120, 3015, 4095},
     {"lblTargetNum", Kind::Label, "&Target Number:", 600, 360, 1215, 255, "Frame1"},
     {"txtTargetNum", Kind::Text, "2", 1800, 360, 615, 285, "Frame1",
-     "Enter a target number of 2 or greater here"},
+     "Enter a target number of 2 or greater here", Plain, "32767"},
     {"fraOptions", Kind::Frame, "", 480, 720, 2055, 975, "Frame1"},
     {"optGreat", Kind::Option, "&Greater than target", 240, 240, 1695, 255, "fraOptions",
      "If you wish to test numbers greater than your target number, click here"},
@@ -27,10 +28,12 @@ constexpr ControlRow controls[] = {
      "If you wish to test numbers less than your target number, click here"},
     {"lblSuccess", Kind::Label, "Successes:", 480, 1800, 855, 255, "Frame1"},
     {"lblFailures", Kind::Label, "Failures:", 1680, 1800, 855, 255, "Frame1", nullptr, Centred},
-    {"lstSuccess", Kind::List, "", 600, 2040, 615, 1230, "Frame1"},
-    {"lstFailure", Kind::List, "", 1800, 2040, 615, 1230, "Frame1"},
-    {"txtSuccess", Kind::Label, "", 120, 3480, 2775, 255, "Frame1", nullptr, Centred},
-    {"lblRatio", Kind::Label, "", 120, 3720, 2775, 255, "Frame1", nullptr, Centred},
+    {"lstSuccess", Kind::List, "", 600, 2040, 615, 1230, "Frame1", nullptr, Plain, "32767", "Successes"},
+    {"lstFailure", Kind::List, "", 1800, 2040, 615, 1230, "Frame1", nullptr, Plain, "32767", "Failures"},
+    {"txtSuccess", Kind::Label, "", 120, 3480, 2775, 255, "Frame1", nullptr, Centred | WordWrap, nullptr,
+     "Success summary"},
+    {"lblRatio", Kind::Label, "", 120, 3720, 2775, 255, "Frame1", nullptr, Centred | WordWrap, nullptr,
+     "Success ratio"},
 };
 
 } // namespace
@@ -43,11 +46,17 @@ SuccessWindow::SuccessWindow(Shell &shell) : Form(QStringLiteral("frmSuccessTest
     txtTargetNum = control<TextBox>(QStringLiteral("txtTargetNum"));
     optGreat = control<QRadioButton>(QStringLiteral("optGreat"));
     optLess = control<QRadioButton>(QStringLiteral("optLess"));
-    lstSuccess = control<QListWidget>(QStringLiteral("lstSuccess"));
-    lstFailure = control<QListWidget>(QStringLiteral("lstFailure"));
+    lstSuccess = control<ListBox>(QStringLiteral("lstSuccess"));
+    lstFailure = control<ListBox>(QStringLiteral("lstFailure"));
     txtSuccess = control<ClickLabel>(QStringLiteral("txtSuccess"));
     lblRatio = control<ClickLabel>(QStringLiteral("lblRatio"));
+    auto *sense = new QButtonGroup(this);
+    sense->addButton(optGreat);
+    sense->addButton(optLess);
     optGreat->setChecked(true);
+    tabToChecked(sense);
+    m_sentencePlace = txtSuccess->geometry();
+    m_ratioPlace = lblRatio->geometry();
 
     connect(control<ClickLabel>(QStringLiteral("lblTargetNum")), &ClickLabel::clicked, this,
             &SuccessWindow::lblTargetNum_Click);
@@ -102,10 +111,10 @@ void SuccessWindow::focusTarget()
     txtTargetNum->setFocus();
 }
 
-void SuccessWindow::addDice(const QStringList &successes, const QStringList &failures)
+void SuccessWindow::addDice(const Lines &successes, const Lines &failures)
 {
-    lstSuccess->addItems(successes);
-    lstFailure->addItems(failures);
+    lstSuccess->append(successes);
+    lstFailure->append(failures);
 }
 
 void SuccessWindow::clearResults()
@@ -114,6 +123,19 @@ void SuccessWindow::clearResults()
     txtSuccess->clear();
     lblRatio->clear();
     lstFailure->clear();
+    layoutSummary();
+}
+
+void SuccessWindow::layoutSummary()
+{
+    const auto tall = [](QLabel *l, const QRect &place) {
+        return std::max(place.height(), l->heightForWidth(place.width()));
+    };
+    txtSuccess->setGeometry(m_sentencePlace.x(), m_sentencePlace.y(), m_sentencePlace.width(),
+                            tall(txtSuccess, m_sentencePlace));
+    lblRatio->setGeometry(m_ratioPlace.x(), std::max(m_ratioPlace.y(), txtSuccess->geometry().bottom() + 1),
+                          m_ratioPlace.width(), tall(lblRatio, m_ratioPlace));
+    growToHold(lblRatio->parentWidget());
 }
 
 SummaryShown SuccessWindow::showSummary(qint64 successes, qint64 dice)
@@ -123,6 +145,7 @@ SummaryShown SuccessWindow::showSummary(qint64 successes, qint64 dice)
     lblRatio->setVisible(r.ratioVisible);
     if (r.ratioCaption)
         lblRatio->setText(*r.ratioCaption);
+    layoutSummary();
     return {r.ordinalText, r.ratio, r.ratioText};
 }
 

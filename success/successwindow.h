@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "roles/successpanel.h"
 
-class QListWidget;
+class ListBox;
 class QRadioButton;
 class ClickLabel;
 class Shell;
@@ -26,7 +26,7 @@ public:
     bool lessSelected() const override;
     bool targetEmpty() const override;
     void focusTarget() override;
-    void addDice(const QStringList &successes, const QStringList &failures) override;
+    void addDice(const Lines &successes, const Lines &failures) override;
     SummaryShown showSummary(qint64 successes, qint64 dice) override;
     void clearResults() override;
 
@@ -35,10 +35,13 @@ private:
     void Form_Load();
     void lblTargetNum_Click();
     void warnIfImpossible(const QString &target);
+    // The sentence wraps within the frame and the ratio line follows it.
+    void layoutSummary();
 
     Shell &m_shell;
     TextBox *txtTargetNum;
     QRadioButton *optGreat, *optLess;
-    QListWidget *lstSuccess, *lstFailure;
+    ListBox *lstSuccess, *lstFailure;
     ClickLabel *txtSuccess, *lblRatio;
+    QRect m_sentencePlace, m_ratioPlace; // as laid out
 };

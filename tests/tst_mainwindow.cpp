@@ -41,7 +41,8 @@ void TestMainWindow::menusAsShown_data()
 {
     QTest::addColumn<QString>("menu"); // empty: the menu bar
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("menu bar") << QString() << QStringList{"&Action", "&Options", "&Help"};
+    // The roller in use claims O for its Other option.
+    QTest::newRow("menu bar") << QString() << QStringList{"&Action", "Options", "&Help"};
     QTest::newRow("Action") << "mnuAction"
                             << QStringList{"&Roll F2", "&Clear F3", "R&eset F4", "---", "E&xit"};
     QTest::newRow("Options") << "mnuOptions"

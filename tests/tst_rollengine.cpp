@@ -56,6 +56,14 @@ QList<float> faces(int sides, std::initializer_list<int> values)
     return out;
 }
 
+QStringList texts(const Lines &lines)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out << lines.at(i);
+    return out;
+}
+
 Sign signOf(const QString &t) { return t == u"+" ? Sign::Plus : t == u"-" ? Sign::Minus : Sign::Unset; }
 
 void queueAll(ReplayRandom &random, const QList<float> &fractions)
@@ -156,7 +164,7 @@ void TestRollEngine::reroll()
     DieLists out;
 
     engine.dieStep(v, ctx, out, onlySixSided);
-    QCOMPARE(out.results, QStringList{text::fromInt(expected)});
+    QCOMPARE(texts(out.results), QStringList{text::fromInt(expected)});
     QCOMPARE(v.dieValue, expected);
     QCOMPARE(v.rollSum, 100 + expected);
     QCOMPARE(v.diceDone, 1);
@@ -176,7 +184,7 @@ void TestRollEngine::reseedOncePerDieNotPerReroll()
     DieLists out;
 
     engine.batch(v, 3, ctx, out);
-    QCOMPARE(out.results, (QStringList{"15", "2", "7"}));
+    QCOMPARE(texts(out.results), (QStringList{"15", "2", "7"}));
     QCOMPARE(v.rollSum, 24);
     QCOMPARE(random.reseeds, 3);
     QCOMPARE(logged.log, QStringLiteral("RNNNRNRNN"));
@@ -197,7 +205,7 @@ void TestRollEngine::batchCountsAndLists()
     DieLists out;
 
     engine.batch(v, 3, ctx, out);
-    QCOMPARE(out.results, (QStringList{"17", "2", "20"}));
+    QCOMPARE(texts(out.results), (QStringList{"17", "2", "20"}));
     QCOMPARE(v.diceToRoll, 3);
     QCOMPARE(v.diceDone, 3);
     QCOMPARE(v.rollSum, 39);
@@ -210,7 +218,7 @@ void TestRollEngine::batchCountsAndLists()
     ctx.diceTotalAtFirstDie.reset();
     DieLists second;
     engine.batch(v, 2, ctx, second);
-    QCOMPARE(second.results, (QStringList{"1", "1"}));
+    QCOMPARE(texts(second.results), (QStringList{"1", "1"}));
     QCOMPARE(v.diceDone, 2);
     QCOMPARE(v.rollSum, 2);
     QCOMPARE(v.diceTotal, 9);
@@ -302,9 +310,9 @@ void TestRollEngine::successSorting()
     DieLists out;
 
     engine.batch(v, 6, ctx, out);
-    QCOMPARE(out.results, (QStringList{"1", "2", "3", "4", "5", "6"}));
-    QCOMPARE(out.successes, successes);
-    QCOMPARE(out.failures, failures);
+    QCOMPARE(texts(out.results), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(texts(out.successes), successes);
+    QCOMPARE(texts(out.failures), failures);
     QCOMPARE(v.successes, qint64(successes.size()));
 }
 

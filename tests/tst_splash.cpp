@@ -44,7 +44,7 @@ private:
 void TestSplash::init()
 {
     m_fakes = std::make_unique<FakeServices>();
-    m_splash = new SplashWindow(m_fakes->timers);
+    m_splash = new SplashWindow(m_fakes->services);
 }
 
 void TestSplash::cleanup()
@@ -100,7 +100,7 @@ void TestSplash::timerAndPlacement()
 
     showSplash();
     QCOMPARE(m_splash->size(), QSize(389, 197)); // 5835 x 2955 twips
-    const QPoint centre = m_splash->screen()->geometry().center();
+    const QPoint centre = QRect(QPoint(0, 0), m_fakes->screen.size).center();
     QVERIFY((m_splash->frameGeometry().center() - centre).manhattanLength() <= 2);
 }
 

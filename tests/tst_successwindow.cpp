@@ -29,7 +29,8 @@ class TestSuccessWindow : public QObject {
 private Q_SLOTS:
     void firstTickPlacesWindowBeside_data();
     void firstTickPlacesWindowBeside();
-    void scrollBarsReachWindowOutside();
+    void mainWindowGrowsToHoldIt_data();
+    void mainWindowGrowsToHoldIt();
     void untickHidesAndKeepsEverything();
     void sortsDice_data();
     void sortsDice();
@@ -87,12 +88,40 @@ void TestSuccessWindow::firstTickPlacesWindowBeside()
         QVERIFY2(s->rect().contains(c->geometry()), qPrintable(c->objectName()));
 }
 
-void TestSuccessWindow::scrollBarsReachWindowOutside()
+void TestSuccessWindow::mainWindowGrowsToHoldIt_data()
 {
-    AppFixture f; // the main window at its own size
+    QTest::addColumn<int>("screenWidth"); // available to windows, in pixels
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("room on the screen: the whole window in sight") << 1280 << true;
+    QTest::newRow("a narrow screen: up to its edge, scroll bars for the rest") << 500 << false;
+}
+
+void TestSuccessWindow::mainWindowGrowsToHoldIt()
+{
+    QFETCH(int, screenWidth);
+    QFETCH(bool, whole);
+    AppFixture f; // the main window at its designed size
+    f.fakes.screen.available = QRect(0, 0, screenWidth, 1024);
+    const QPoint corner = f.main->pos();
+    const QSize before = f.main->size();
     f.click(f.w("chkSuccess"));
-    QTRY_VERIFY(f.main->workspace()->horizontalScrollBar()->isVisible());
-    QVERIFY(f.main->workspace()->horizontalScrollBar()->maximum() > 0);
+    SuccessWindow *s = f.main->successWindow();
+    QMdiArea *area = f.main->workspace();
+    const QRect inArea(QPoint(0, 0), area->maximumViewportSize());
+    QCOMPARE(f.main->pos(), corner);
+    QCOMPARE(inArea.contains(s->subWindow()->geometry()), whole);
+    QVERIFY(inArea.contains(f.roller().subWindow()->geometry()));
+    QCOMPARE(f.main->height(), before.height());
+    if (whole) {
+        QVERIFY(f.main->width() > before.width());
+    } else {
+        QCOMPARE(f.main->frameGeometry().right() + 1, screenWidth);
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    }
+    // The player makes it smaller again: it stays so.
+    f.main->resize(before);
+    f.settle();
+    QCOMPARE(f.main->size(), before);
 }
 
 void TestSuccessWindow::untickHidesAndKeepsEverything()

@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
+#include "platform/listbox.h"
 #include "dice/rollerwindow.h"
 #include "success/successwindow.h"
 #include "tests/support/fakes.h"
@@ -62,9 +62,9 @@ struct AppFixture {
     QStringList lines(const char *list) const
     {
         QStringList out;
-        const QListWidget *l = w<QListWidget>(list);
+        const ListBox *l = w<ListBox>(list);
         for (int i = 0; i < l->count(); ++i)
-            out << l->item(i)->text();
+            out << l->line(i);
         return out;
     }
     QString total() const { return w<QLabel>("txtTotal")->text(); }

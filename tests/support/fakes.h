@@ -152,6 +152,15 @@ private:
     QList<QPointer<FakeTimer>> m_timers;
 };
 
+// A screen of a given size, all of it available unless said otherwise.
+class FakeScreen final : public Screen {
+public:
+    QRect availableGeometry(const QWidget *) const override { return available; }
+    QSize sizeTwips() const override { return {size.width() * 15, size.height() * 15}; }
+    QSize size{1280, 1024};
+    QRect available{0, 0, 1280, 1024};
+};
+
 // All fakes in one place, with the bundle the windows take.
 struct FakeServices {
     FakeClock clock;
@@ -160,5 +169,6 @@ struct FakeServices {
     CountingBeeper beeper;
     RecordingEnder ender;
     FakeTimers timers{clock};
-    Services services{clock, random, dialogs, beeper, ender, timers};
+    FakeScreen screen;
+    Services services{clock, random, dialogs, beeper, ender, timers, screen};
 };
