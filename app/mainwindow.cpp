@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "app/splashwindow.h"
+#include "dice/multiroller.h"
 #include "dice/singleroller.h"
 #include "platform/appicon.h"
 #include "platform/controls.h"
@@ -43,8 +44,10 @@ MainWindow::MainWindow(Services &services) : m_services(services)
         {"mnuAction", "mnuDash1", "-", {}, Separator},
         {"mnuAction", "mnuExit", "E&xit", {}, NoFlag, &MainWindow::mnuExit_Click},
         {nullptr, "mnuOptions", "&Options", {}, NoFlag},
-        {"mnuOptions", "mnuSingle", "One  Dice Side per Roll", Qt::Key_F5, Checkable | Checked},
-        {"mnuOptions", "mnuMultiples", "Multiple Dice Sides per Roll", Qt::Key_F6, Checkable},
+        {"mnuOptions", "mnuSingle", "One  Dice Side per Roll", Qt::Key_F5, Checkable | Checked,
+         &MainWindow::mnuSingle_Click},
+        {"mnuOptions", "mnuMultiples", "Multiple Dice Sides per Roll", Qt::Key_F6, Checkable,
+         &MainWindow::mnuMultiples_Click},
         {"mnuOptions", "mnuDash2", "-", {}, Separator},
         {"mnuOptions", "mnuSnap", "Snap external forms to Main Form", {}, NoFlag},
         {"mnuOptions", "mnuDash3", "-", {}, Separator},
@@ -87,9 +90,49 @@ void MainWindow::MDIForm_Load()
     move(twips::toPixels(2475), twips::toPixels(1770));
     resize(twips::toPixels(4440), twips::toPixels(5250));
     show();
-    m_roller = SingleRoller::load(*this);
-    m_roller->subWindow()->show();
-    m_workspace->setActiveSubWindow(m_roller->subWindow());
+    m_roller = loadRoller(Mode::Single);
+}
+
+RollerWindow *MainWindow::loadRoller(Mode mode)
+{
+    RollerWindow *r = mode == Mode::Single ? static_cast<RollerWindow *>(SingleRoller::load(*this))
+                                           : MultiRoller::load(*this);
+    r->subWindow()->show();
+    m_workspace->setActiveSubWindow(r->subWindow());
+    return r;
+}
+
+void MainWindow::mnuSingle_Click() { switchMode(Mode::Single); }
+void MainWindow::mnuMultiples_Click() { switchMode(Mode::Multiple); }
+
+void MainWindow::switchMode(Mode mode)
+{
+    QAction *chosen = findChild<QAction *>(mode == Mode::Single ? QStringLiteral("mnuSingle")
+                                                                : QStringLiteral("mnuMultiples"));
+    QAction *other = findChild<QAction *>(mode == Mode::Single ? QStringLiteral("mnuMultiples")
+                                                               : QStringLiteral("mnuSingle"));
+    if (chosen->isChecked())
+        return;
+    chosen->setChecked(true);
+    other->setChecked(false);
+
+    RollerWindow *old = m_roller;
+    m_roller = loadRoller(mode);
+    m_roller->moveTwips(old->leftTwips(), old->topTwips());
+
+    if (m_state.successTestOn) {
+        // The success test window follows only from where its load or Snap
+        // put it: 5 twips right of the old roller, tops level, exactly.
+        Form &s = m_successTest->form();
+        const float beside = float(old->widthTwips() + old->leftTwips()) + 5.0f;
+        if (s.topTwips() == old->topTwips() && s.leftTwips() == beside)
+            s.moveTwips(float(m_roller->widthTwips() + m_roller->leftTwips()) + 5.0f, m_roller->topTwips());
+        m_roller->setSuccessTicked(true);
+    }
+
+    // Unloaded at once: nothing of the old roller may run after this, not
+    // even a leave check its boxes still had coming.
+    delete old->subWindow();
 }
 
 Roller &MainWindow::roller() { return *m_roller; }

@@ -78,7 +78,15 @@ private:
     void mnuClear_Click();
     void mnuReset_Click();
     void mnuExit_Click();
+    void mnuSingle_Click();
+    void mnuMultiples_Click();
     bool MDIForm_Unload();
+
+    enum class Mode { Single, Multiple };
+    // Loads the roller of the chosen mode where the one in use stands,
+    // carries the success test along and unloads the old roller.
+    void switchMode(Mode mode);
+    RollerWindow *loadRoller(Mode mode);
 
     Services &m_services;
     SharedState m_state;

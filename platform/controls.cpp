@@ -43,7 +43,12 @@ void TextBox::focusOutEvent(QFocusEvent *e)
     QLineEdit::focusOutEvent(e);
     if (!realMove(e->reason()) || QApplication::activePopupWidget())
         return;
-    QTimer::singleShot(0, this, [this] { Q_EMIT lostFocus(); });
+    // A box the program disabled (its size was unticked, another size
+    // chosen) was not left by the player: it has nothing to check.
+    QTimer::singleShot(0, this, [this] {
+        if (isEnabled())
+            Q_EMIT lostFocus();
+    });
 }
 
 void selectFocusedText()
@@ -226,12 +231,35 @@ void fitBox(QLineEdit *box, const QString &widest)
         box->resize(need, box->height());
 }
 
+// A control laid over the right end of a box (the scroll bar beside the
+// count): the box keeps its text clear of it, and it moves with the box's
+// right edge.
 void placeOver(QWidget *over, QLineEdit *box, const QString &widest)
 {
     box->setTextMargins(0, 0, over->width(), 0);
     if (!widest.isEmpty())
         fitBox(box, widest);
     over->move(box->x() + box->width() - over->width(), over->y());
+}
+
+// A control that grew past `oldRight` pushes the controls to its right, in
+// the rows it spans, along until there is a small gap again; they push
+// their own neighbours in turn.
+void makeRoomRightOf(QWidget *grown, int oldRight)
+{
+    constexpr int gap = 2;
+    const QRect g = grown->geometry();
+    QWidget *parent = grown->parentWidget();
+    for (QWidget *s : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = s->geometry();
+        if (s == grown || s->isWindow() || r.left() <= oldRight || r.top() > g.bottom() || r.bottom() < g.top())
+            continue;
+        const int shift = g.right() + 1 + gap - r.left();
+        if (shift <= 0)
+            continue;
+        s->move(r.left() + shift, r.top());
+        makeRoomRightOf(s, r.right());
+    }
 }
 
 } // namespace
@@ -293,7 +321,10 @@ void growToHold(QWidget *container)
             form->setClientPixels(size);
             return;
         }
+        const int right = c->geometry().right();
         c->resize(size);
+        if (c->geometry().right() > right)
+            makeRoomRightOf(c, right);
     }
 }
 
@@ -305,10 +336,12 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
     }();
     Q_UNUSED(factory);
 
-    QHash<QString, QWidget *> made;
-    QWidget *previous = nullptr;
+    // First every control at its designed place, so that one that grows
+    // can make room among all its neighbours.
+    QList<QWidget *> made;
+    QHash<QString, QWidget *> byName;
     for (const ControlRow &c : table) {
-        QWidget *parent = c.container ? made.value(QString::fromLatin1(c.container)) : form;
+        QWidget *parent = c.container ? byName.value(QString::fromLatin1(c.container)) : form;
         if (!parent)
             qFatal("%s: container %s of %s is not made yet", qPrintable(form->objectName()), c.container,
                    c.name);
@@ -335,25 +368,36 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             w->setFocusPolicy(Qt::NoFocus);
             w->setProperty("cubeteerDecorative", true);
         }
+        made.append(w);
+        byName.insert(w->objectName(), w);
+    }
+
+    // Then each control's content decides its size.
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        const ControlRow &c = table[size_t(i)];
+        QWidget *w = made[i];
+        const int right = w->geometry().right();
         if (c.style & AutoSize)
             w->adjustSize();
         growForCaption(w, c);
         const QString widest = QString::fromUtf8(c.widest ? c.widest : "");
-        if (auto *box = qobject_cast<QLineEdit *>(w); box && !widest.isEmpty())
-            fitBox(box, widest);
+        if (auto *box = qobject_cast<QLineEdit *>(w)) {
+            QWidget *over = i + 1 < made.size() && (table[size_t(i) + 1].style & OverPrevious) ? made[i + 1] : nullptr;
+            if (over)
+                placeOver(over, box, widest);
+            else if (!widest.isEmpty())
+                fitBox(box, widest);
+        }
         if (auto *list = qobject_cast<ListBox *>(w); list && !widest.isEmpty()) {
-            list->setWidestLine(widest);
+            list->setWidestLines(widest.split(u'|'));
             list->resize(std::max(list->width(), list->neededWidth()), list->height());
         }
-        if (auto *box = qobject_cast<QLineEdit *>(previous); box && (c.style & OverPrevious))
-            placeOver(w, box, box->property("cubeteerWidest").toString());
-        if (qobject_cast<QLineEdit *>(w))
-            w->setProperty("cubeteerWidest", widest);
+        if (w->geometry().right() > right)
+            makeRoomRightOf(w, right);
         if (auto *figure = qobject_cast<FigureLabel *>(w))
             figure->m_designed = w->geometry();
-        made.insert(w->objectName(), w);
-        previous = w;
     }
+
     // Access keys of labels: the next focusable control in table order.
     for (size_t i = 0; i < table.size(); ++i) {
         const ControlRow &c = table[i];
@@ -361,8 +405,7 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             continue;
         for (size_t j = i + 1; j < table.size(); ++j) {
             if (takesFocus(table[j].kind)) {
-                static_cast<QLabel *>(made.value(QString::fromLatin1(c.name)))
-                    ->setBuddy(made.value(QString::fromLatin1(table[j].name)));
+                static_cast<QLabel *>(made[qsizetype(i)])->setBuddy(made[qsizetype(j)]);
                 break;
             }
         }

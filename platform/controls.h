@@ -21,7 +21,8 @@ class QWidget;
 // only when the focus really moves between controls of the program, never
 // because a message box, an input box or a menu opened or the player
 // switched windows, and run after Qt has finished moving the focus, so a
-// lost-focus handler may take it back.
+// lost-focus handler may take it back. A box the program disabled meanwhile
+// has not been left by the player and fires nothing.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -102,7 +103,8 @@ struct ControlRow {
     const char *container = nullptr;
     const char *toolTip = nullptr;
     unsigned style = Plain;
-    // The widest text a box or a list must show whole ("32767").
+    // The widest text a box must show whole ("32767"); for a list, its
+    // widest lines, separated by "|".
     const char *widest = nullptr;
     // What a screen reader calls a control that has no caption of its own
     // and no label before it.

@@ -45,7 +45,7 @@ public:
     {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         const int margin = m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1;
-        s.setWidth(std::max(s.width(), option.fontMetrics.horizontalAdvance(m_list->widestLine()) + 2 * margin));
+        s.setWidth(std::max(s.width(), m_list->widestLineWidth() + 2 * margin));
         return s;
     }
 
@@ -77,10 +77,18 @@ int ListBox::count() const { return m_model.rowCount(); }
 
 QString ListBox::line(int row) const { return m_model.lines().at(row); }
 
-void ListBox::setWidestLine(const QString &line)
+void ListBox::setWidestLines(const QStringList &lines)
 {
-    m_widest = line;
+    m_widest = lines;
     doItemsLayout();
+}
+
+int ListBox::widestLineWidth() const
+{
+    int w = 0;
+    for (const QString &line : m_widest)
+        w = std::max(w, fontMetrics().horizontalAdvance(line));
+    return w;
 }
 
 int ListBox::neededWidth() const

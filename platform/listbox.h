@@ -33,14 +33,14 @@ public:
     int count() const;
     QString line(int row) const;
 
-    // The widest line the list can hold; the list's width grows to show it
-    // whole beside the scroll bar.
-    void setWidestLine(const QString &line);
-    QString widestLine() const { return m_widest; }
+    // The widest lines the list can hold (the widest of them counts, in the
+    // list's own font); rows are as wide as it.
+    void setWidestLines(const QStringList &lines);
+    int widestLineWidth() const;
     // The width the list needs to show its widest line whole.
     int neededWidth() const;
 
 private:
     LineModel m_model;
-    QString m_widest;
+    QStringList m_widest;
 };

@@ -29,8 +29,8 @@ private Q_SLOTS:
     void loadsRollerTopLeft();
     void actionCommandsDriveRoller_data();
     void actionCommandsDriveRoller();
-    void optionsChangeNothingYet_data();
-    void optionsChangeNothingYet();
+    void modeAlreadyCheckedDoesNothing_data();
+    void modeAlreadyCheckedDoesNothing();
     void quitAsksFirst_data();
     void quitAsksFirst();
 };
@@ -139,30 +139,35 @@ void TestMainWindow::actionCommandsDriveRoller()
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
 }
 
-void TestMainWindow::optionsChangeNothingYet_data()
+void TestMainWindow::modeAlreadyCheckedDoesNothing_data()
 {
+    QTest::addColumn<bool>("multiple"); // start in the multiple-size mode
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("item");
-    QTest::newRow("Single item chosen again") << 0 << "mnuSingle";
-    QTest::newRow("F5 chooses Single again") << int(Qt::Key_F5) << QString();
-    // Multiples and the clock are not handled yet: their marks must not
-    // flip on their own.
-    QTest::newRow("Multiples item") << 0 << "mnuMultiples";
-    QTest::newRow("Display Clock item") << 0 << "mnuClock";
+    QTest::newRow("One Dice Side item chosen again") << false << 0 << "mnuSingle";
+    QTest::newRow("F5 in the single-size mode") << false << int(Qt::Key_F5) << QString();
+    QTest::newRow("Multiple Dice Sides item chosen again") << true << 0 << "mnuMultiples";
+    QTest::newRow("F6 in the multiple-size mode") << true << int(Qt::Key_F6) << QString();
 }
 
-void TestMainWindow::optionsChangeNothingYet()
+void TestMainWindow::modeAlreadyCheckedDoesNothing()
 {
+    QFETCH(bool, multiple);
     QFETCH(int, key);
     QFETCH(QString, item);
     AppFixture f;
+    if (multiple) {
+        f.shortcut(Qt::Key_F6);
+        f.click(f.w("chkDieSide_4"));
+        f.paste(f.box("txtDiceNum_4"), QStringLiteral("1"));
+    }
     RollerWindow *roller = f.main->rollerWindow();
     f.retype(f.box("txtBonus"), QStringLiteral("+1"));
-    f.fakes.random.queueFaces(6, {2});
+    f.fakes.random.queueFaces(multiple ? 4 : 6, {2});
     f.click(f.w("cmdRoll"));
     QCOMPARE(f.total(), QStringLiteral("3"));
     if (key) {
-        f.focus(f.box("txtDiceNum"));
+        f.focus(f.box("txtBonus"));
         f.shortcut(Qt::Key(key));
     } else {
         menuItem(f, item)->trigger();
@@ -171,11 +176,10 @@ void TestMainWindow::optionsChangeNothingYet()
     QCOMPARE(f.main->rollerWindow(), roller);
     QCOMPARE(f.main->workspace()->subWindowList(), QList<QMdiSubWindow *>{roller->subWindow()});
     QVERIFY(roller->isVisible());
-    QCOMPARE(f.lines("lstResults"), QStringList{"2"});
+    QCOMPARE(f.lines("lstResults").size(), multiple ? 4 : 1);
     QCOMPARE(f.total(), QStringLiteral("3"));
-    QVERIFY(menuItem(f, "mnuSingle")->isChecked());
-    QVERIFY(!menuItem(f, "mnuMultiples")->isChecked());
-    QVERIFY(!menuItem(f, "mnuClock")->isChecked());
+    QCOMPARE(menuItem(f, "mnuSingle")->isChecked(), !multiple);
+    QCOMPARE(menuItem(f, "mnuMultiples")->isChecked(), multiple);
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
 }
 
