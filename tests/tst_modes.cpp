@@ -99,6 +99,8 @@ void TestModes::successWindowFollowsOnlyFromItsPlace_data()
     QTest::addColumn<bool>("follows");
     QTest::newRow("where its load put it: it follows") << QPoint(0, 0) << true;
     QTest::newRow("moved by the player: it stays") << QPoint(6, 40) << false;
+    QTest::newRow("moved sideways only: it stays") << QPoint(6, 0) << false;
+    QTest::newRow("moved down only: it stays") << QPoint(0, 40) << false;
 }
 
 void TestModes::successWindowFollowsOnlyFromItsPlace()
