@@ -1,20 +1,34 @@
-// Times the biggest roll a player can ask for: 32,767 six-sided dice through
-// the real roller and main window, with the real clock and generator, first
-// plain, then with the success test sorting every die. Prints one line per
-// figure, the median of several runs in milliseconds.
+// Times the biggest rolls a player can ask for, through the real rollers and
+// main window with the real clock and generator, each to the point where
+// its results list has been repainted:
+// - roll_32767_d6_ms: one Roll of 32,767 d6 in the single-size roller (and
+//   again with the success test sorting every die);
+// - multi_roll_7x32767_ms: one Roll in the multiple-size roller with all
+//   seven sizes ticked, 32,767 dice each (Other with 12 sides);
+// - floor_32767_ms and floor_229369_ms: what the lists cannot beat, that
+//   many 64-bit numbers appended to a minimal list model shown in a list
+//   view with uniform item sizes and repainted;
+// - the ratios of each roll to its floor.
+// Every figure is the median of several runs, all in one run of this
+// program, in milliseconds.
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMdiSubWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "app/mainwindow.h"
+#include "dice/multiroller.h"
 #include "platform/listbox.h"
 #include "platform/systemservices.h"
 #include "tests/support/fakes.h"
@@ -30,11 +44,11 @@ constexpr int runs = 15;
     std::exit(1);
 }
 
-template <class T> T *control(const QWidget &in, const char *name)
+template <class T> T *control(const QWidget &in, const QString &name)
 {
-    T *c = in.findChild<T *>(QString::fromLatin1(name));
+    T *c = in.findChild<T *>(name);
     if (!c)
-        fail(qPrintable(QStringLiteral("no control named ") + QLatin1String(name)));
+        fail(qPrintable(QStringLiteral("no control named ") + name));
     return c;
 }
 
@@ -44,12 +58,76 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-double medianMs(std::vector<qint64> ns)
+double median(std::vector<double> ms)
 {
-    std::sort(ns.begin(), ns.end());
-    const size_t n = ns.size();
-    const double mid = n % 2 ? double(ns[n / 2]) : (double(ns[n / 2 - 1]) + double(ns[n / 2])) / 2.0;
-    return mid / 1e6;
+    std::sort(ms.begin(), ms.end());
+    const size_t n = ms.size();
+    return n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2.0;
+}
+
+// Runs `step` (timed, up to and including the repaint of `list`) after
+// `prepare` (not timed), `runs` times; the median in milliseconds.
+double timed(const std::function<void()> &prepare, const std::function<void()> &step, QListView *list)
+{
+    std::vector<double> ms;
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        settle();
+        QElapsedTimer t;
+        t.start();
+        step();
+        // The list lays out its new rows and paints them.
+        QCoreApplication::processEvents();
+        list->viewport()->repaint();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        settle();
+    }
+    return median(ms);
+}
+
+// The least a list of numbers can cost: a vector of numbers, formatted
+// only when shown.
+class NumberModel final : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_v.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(QString::number(m_v[size_t(index.row())])) : QVariant();
+    }
+    void append(const std::vector<qint64> &v)
+    {
+        beginInsertRows({}, int(m_v.size()), int(m_v.size() + v.size()) - 1);
+        m_v.insert(m_v.end(), v.begin(), v.end());
+        endInsertRows();
+    }
+    void clear()
+    {
+        beginResetModel();
+        m_v.clear();
+        endResetModel();
+    }
+
+private:
+    std::vector<qint64> m_v;
+};
+
+double floorMs(int count, const QSize &size, std::mt19937_64 &gen)
+{
+    NumberModel model;
+    QListView view;
+    view.setUniformItemSizes(true);
+    view.setModel(&model);
+    view.resize(size);
+    view.show();
+    settle();
+    std::vector<qint64> values(static_cast<size_t>(count));
+    return timed(
+        [&] {
+            model.clear();
+            for (qint64 &v : values)
+                v = qint64(gen() % 6) + 1;
+        },
+        [&] { model.append(values); }, &view);
 }
 
 } // namespace
@@ -69,57 +147,61 @@ int main(int argc, char *argv[])
     QtTimers timers;
     QtScreen screen;
     Services services{clock, random, dialogs, beeper, ender, timers, screen};
+    std::mt19937_64 gen(12345);
 
     MainWindow main(services);
     main.MDIForm_Load();
+    main.resize(1000, 800);
     settle();
-    RollerWindow &roller = *main.rollerWindow();
-    control<QLineEdit>(roller, "txtDiceNum")->setText(QString::number(dice));
-    const auto *results = control<ListBox>(roller, "lstResults");
-    const auto *total = control<QLabel>(roller, "txtTotal");
-    settle();
-
-    // One Roll command, from the call to the filled lists and written total.
-    const auto timeRolls = [&](const auto &check, bool reportRepaint) {
-        std::vector<qint64> ns;
-        for (int run = 0; run < runs; ++run) {
-            QElapsedTimer t;
-            t.start();
-            roller.cmdRoll_Click();
-            ns.push_back(t.nsecsElapsed());
-            if (!dialogs.asked.isEmpty())
-                fail(qPrintable(QStringLiteral("the roll asked: ") + dialogs.asked.first().text));
-            if (results->count() != dice || total->text().isEmpty())
-                fail("the roll did not fill the results list and the total");
-            check();
-            if (reportRepaint && run == 0) {
-                t.start();
-                settle();
-                std::printf("list_repaint_ms: %.2f\n", double(t.nsecsElapsed()) / 1e6);
-            }
-            settle();
-            roller.cmdClrRes_Click();
-            settle();
-        }
-        return medianMs(ns);
+    const auto check = [&](bool ok, const char *what) {
+        if (!dialogs.asked.isEmpty())
+            fail(qPrintable(QStringLiteral("the roll asked: ") + dialogs.asked.first().text));
+        if (!ok)
+            fail(what);
     };
 
-    std::printf("roll_%d_d6_ms: %.2f\n", dice, timeRolls([] {}, true));
-    std::fflush(stdout);
+    // The single-size roller.
+    RollerWindow *single = main.rollerWindow();
+    control<QLineEdit>(*single, QStringLiteral("txtDiceNum"))->setText(QString::number(dice));
+    auto *results = control<ListBox>(*single, QStringLiteral("lstResults"));
+    const QSize singleList = results->size();
+    const auto *total = control<QLabel>(*single, QStringLiteral("txtTotal"));
+    const double roll = timed([&] { single->cmdClrRes_Click(); }, [&] { single->cmdRoll_Click(); }, results);
+    check(results->count() == dice && !total->text().isEmpty(), "the roll did not fill the list and the total");
 
-    auto *success = control<QCheckBox>(roller, "chkSuccess");
-    success->setChecked(true);
+    control<QCheckBox>(*single, QStringLiteral("chkSuccess"))->setChecked(true);
     settle();
-    const auto *successes = main.findChild<ListBox *>(QStringLiteral("lstSuccess"));
-    const auto *failures = main.findChild<ListBox *>(QStringLiteral("lstFailure"));
-    if (!successes || !failures)
-        fail("ticking the success box did not open the success test window");
-    const double withSuccess = timeRolls(
-        [&] {
-            if (successes->count() + failures->count() != dice)
-                fail("the success and failure lists do not hold every die");
-        },
-        false);
-    std::printf("roll_%d_d6_success_ms: %.2f\n", dice, withSuccess);
+    const double rollSuccess = timed([&] { single->cmdClrRes_Click(); }, [&] { single->cmdRoll_Click(); }, results);
+    const auto *successes = control<ListBox>(*main.successWindow(), QStringLiteral("lstSuccess"));
+    const auto *failures = control<ListBox>(*main.successWindow(), QStringLiteral("lstFailure"));
+    check(successes->count() + failures->count() == dice, "the success lists do not hold every die");
+    control<QCheckBox>(*single, QStringLiteral("chkSuccess"))->setChecked(false);
+    settle();
+
+    // The multiple-size roller, every size ticked.
+    main.findChild<QAction *>(QStringLiteral("mnuMultiples"))->trigger();
+    settle();
+    RollerWindow *multi = main.rollerWindow();
+    for (int i : MultiRoller::sizes) {
+        control<QCheckBox>(*multi, QStringLiteral("chkDieSide_%1").arg(i))->setChecked(true);
+        if (i == 101)
+            control<QLineEdit>(*multi, QStringLiteral("txtOtherSide"))->setText(QStringLiteral("12"));
+        control<QLineEdit>(*multi, QStringLiteral("txtDiceNum_%1").arg(i))->setText(QString::number(dice));
+    }
+    auto *multiResults = control<ListBox>(*multi, QStringLiteral("lstResults"));
+    const QSize multiList = multiResults->size();
+    const double multiRoll = timed([&] { multi->cmdClrRes_Click(); }, [&] { multi->cmdRoll_Click(); }, multiResults);
+    check(multiResults->count() == 7 * (dice + 3), "the multiple roll did not list every group");
+
+    const double floorSingle = floorMs(dice, singleList, gen);
+    const double floorMulti = floorMs(7 * dice, multiList, gen);
+
+    std::printf("floor_%d_ms: %.2f\n", dice, floorSingle);
+    std::printf("floor_%d_ms: %.2f\n", 7 * dice, floorMulti);
+    std::printf("roll_%d_d6_ms: %.2f\n", dice, roll);
+    std::printf("roll_%d_d6_success_ms: %.2f\n", dice, rollSuccess);
+    std::printf("multi_roll_7x%d_ms: %.2f\n", dice, multiRoll);
+    std::printf("roll_ratio: %.2f\n", roll / floorSingle);
+    std::printf("multi_roll_ratio: %.2f\n", multiRoll / floorMulti);
     return 0;
 }

@@ -2,6 +2,16 @@
 
 #include <cmath>
 
+namespace {
+// The whole part rounding down, written out: std::floor is a library call
+// here, and a roll takes it for every die.
+inline qint64 floorOf(double x)
+{
+    const auto i = qint64(x);
+    return double(i) > x ? i - 1 : i;
+}
+} // namespace
+
 Verdict classify(qint64 value, const SuccessRule &rule)
 {
     if (!rule.target)
@@ -21,7 +31,7 @@ qint64 RollEngine::draw(qint16 sides)
     m_random.reseedFromClock();
     const float r = m_random.next();
     // The product of two single-precision values is exact in double.
-    return qint64(std::floor(double(float(sides)) * double(r) + 1.0));
+    return floorOf(double(float(sides)) * double(r) + 1.0);
 }
 
 qint64 RollEngine::addRerolls(qint64 first)
@@ -31,7 +41,7 @@ qint64 RollEngine::addRerolls(qint64 first)
     qint64 sum = 6;
     qint64 value = 6;
     while (value == 6) {
-        value = qint64(std::floor(6.0 * double(m_random.next()) + 1.0));
+        value = floorOf(6.0 * double(m_random.next()) + 1.0);
         sum += value;
     }
     return sum;

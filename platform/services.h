@@ -17,7 +17,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    // Nanoseconds since some fixed start; cheap enough to read once per die.
+    // A fine reading that moves on with time, from some fixed start; cheap
+    // enough to read once per die.
     virtual qint64 ticks() const = 0;
 };
 

@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <QTimer>
 #include <chrono>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 #include "platform/twips.h"
 
@@ -15,8 +18,14 @@ QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 
 qint64 SystemClock::ticks() const
 {
+#if defined(__x86_64__) || defined(__i386__)
+    // The processor's time-stamp counter: a few cycles to read, against some
+    // twenty nanoseconds for the system clock, and a roll reads it per die.
+    return qint64(__rdtsc());
+#else
     using namespace std::chrono;
-    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+#endif
 }
 
 namespace {
