@@ -49,10 +49,10 @@ MainWindow::MainWindow(Services &services) : m_services(services)
         {"mnuOptions", "mnuMultiples", "Multiple Dice Sides per Roll", Qt::Key_F6, Checkable,
          &MainWindow::mnuMultiples_Click},
         {"mnuOptions", "mnuDash2", "-", {}, Separator},
-        {"mnuOptions", "mnuSnap", "Snap external forms to Main Form", {}, NoFlag},
+        {"mnuOptions", "mnuSnap", "Snap external forms to Main Form", {}, NoFlag, &MainWindow::mnuSnap_Click},
         {"mnuOptions", "mnuDash3", "-", {}, Separator},
-        {"mnuOptions", "mnuClock", "&Display Clock", Qt::Key_F7, Checkable},
-        {nullptr, "mnuAlarm", "A&larm", {}, Hidden},
+        {"mnuOptions", "mnuClock", "&Display Clock", Qt::Key_F7, Checkable, &MainWindow::mnuClock_Click},
+        {nullptr, "mnuAlarm", "A&larm", {}, Hidden, &MainWindow::mnuAlarm_Click},
         {nullptr, "mnuHelp", "&Help", {}, NoFlag},
         {"mnuHelp", "mnuCubeteerHelp", "Cubeteer Help...", Qt::Key_F1, NoFlag},
         {"mnuHelp", "mnuDash4", "-", {}, Separator},
@@ -60,11 +60,7 @@ MainWindow::MainWindow(Services &services) : m_services(services)
     };
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     buildMenus<MainWindow>(menuBar(), menus, this);
-    // A letter that a menu title and a control of the window in use share
-    // belongs to the control.
-    connect(m_workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-        yieldAccessKeys(menuBar(), sub && sub->widget() ? accessKeys(sub->widget()) : QSet<QChar>());
-    });
+    connect(m_workspace, &QMdiArea::subWindowActivated, this, &MainWindow::refreshAccessKeys);
 }
 
 MainWindow::~MainWindow()
@@ -90,6 +86,8 @@ void MainWindow::MDIForm_Load()
     move(twips::toPixels(2475), twips::toPixels(1770));
     resize(twips::toPixels(4440), twips::toPixels(5250));
     show();
+    // Where no window manager activates a new window, the program does.
+    activateWindow();
     m_roller = loadRoller(Mode::Single);
 }
 
@@ -107,10 +105,8 @@ void MainWindow::mnuMultiples_Click() { switchMode(Mode::Multiple); }
 
 void MainWindow::switchMode(Mode mode)
 {
-    QAction *chosen = findChild<QAction *>(mode == Mode::Single ? QStringLiteral("mnuSingle")
-                                                                : QStringLiteral("mnuMultiples"));
-    QAction *other = findChild<QAction *>(mode == Mode::Single ? QStringLiteral("mnuMultiples")
-                                                               : QStringLiteral("mnuSingle"));
+    QAction *chosen = item(mode == Mode::Single ? "mnuSingle" : "mnuMultiples");
+    QAction *other = item(mode == Mode::Single ? "mnuMultiples" : "mnuSingle");
     if (chosen->isChecked())
         return;
     chosen->setChecked(true);
@@ -186,6 +182,67 @@ void MainWindow::holdChildWindows()
     const QSize wanted = (size() + grow).boundedTo(most).expandedTo(size());
     if (wanted != size())
         resize(wanted);
+}
+
+QAction *MainWindow::item(const char *name) const
+{
+    auto *a = findChild<QAction *>(QString::fromLatin1(name));
+    if (!a)
+        qFatal("no menu item named %s", name);
+    return a;
+}
+
+// A letter that a menu title and a control of the window in use share
+// belongs to the control.
+void MainWindow::refreshAccessKeys()
+{
+    const QMdiSubWindow *sub = m_workspace->activeSubWindow();
+    yieldAccessKeys(menuBar(), sub && sub->widget() ? accessKeys(sub->widget()) : QSet<QChar>());
+}
+
+ClockPanel *MainWindow::clockPanel() { return m_clock; }
+
+void MainWindow::showAlarmAlert()
+{
+    if (m_alert) {
+        m_alert->showAgain();
+        return;
+    }
+    m_alert = AlarmAlert::load(*this, this);
+}
+
+void MainWindow::mnuSnap_Click()
+{
+    const Form &r = m_roller->form();
+    if (m_state.successTestOn)
+        m_successTest->moveTwips(float(r.widthTwips() + r.leftTwips()) + 5.0f, r.topTwips());
+    if (item("mnuClock")->isChecked())
+        m_clock->moveTwips(r.leftTwips(), float(r.heightTwips() + r.topTwips()) + 5.0f);
+}
+
+void MainWindow::mnuClock_Click()
+{
+    QAction *clock = item("mnuClock");
+    if (clock->isChecked()) {
+        delete m_clock->subWindow();
+        clock->setChecked(false);
+        showMenuItem(item("mnuAlarm"), false);
+    } else {
+        m_clock = ClockWindow::load(*this);
+        m_clock->subWindow()->show();
+        clock->setChecked(true);
+        showMenuItem(item("mnuAlarm"), true);
+    }
+    refreshAccessKeys();
+}
+
+void MainWindow::mnuAlarm_Click()
+{
+    if (!m_alarm)
+        m_alarm = AlarmDialog::load(*this, this);
+    m_alarm->show();
+    m_alarm->raise();
+    m_alarm->activateWindow();
 }
 
 void MainWindow::mnuRoll_Click() { m_roller->cmdRoll_Click(); }

@@ -9,13 +9,15 @@
 //   adapter: forms placed in twips, controls and menus built from tables,
 //   text boxes with classic focus events, entry rules attached from rows.
 // - logic without widgets, in the feature folders: dice/rollengine and
-//   dice/modifier, success/summary.
+//   dice/modifier, success/summary, clock/alarmtime and clock/bounce.
 // - roles/: the small interfaces windows reach each other through: Roller
-//   (the roller in use), SuccessPanel (the success test window), Shell (this
-//   window: shared state, services, workspace, the roller in use, the success
-//   panel), and the SharedState they all read.
-// - windows: dice/ (RollerWindow, the base of both rollers, and
-//   SingleRoller), success/ (SuccessWindow).
+//   (the roller in use), SuccessPanel (the success test window), ClockPanel,
+//   Shell (this window: shared state, services, workspace, the roller in
+//   use, the success panel, the clock panel, the alarm alert), and the
+//   SharedState they all read.
+// - windows: dice/ (RollerWindow, the base of both rollers, SingleRoller and
+//   MultiRoller), success/ (SuccessWindow), clock/ (ClockWindow,
+//   AlarmDialog, AlarmAlert).
 // - app/: this window, the splash window and main.cpp: the one place that
 //   knows the concrete windows.
 //
@@ -27,12 +29,20 @@
 //   the modifier counted once -> the success summary.
 // - Entry boxes check every change at once and ask again through an input
 //   box until the text passes; leaving a box runs its leave check.
+// - An alarm: "Alarm Set" stores a 24-hour "hh:mm", the message and the
+//   armed flag in the shared state -> every millisecond the clock panel
+//   compares the time of day with it and, armed, beeps, shows the alarm
+//   alert and disarms -> the alert bounces the message and beeps until a
+//   click or a key.
 // - Quitting: the close box or Action > Exit asks "Are you sure you wish to
 //   quit?"; Yes ends the program at once.
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include "clock/alarmalert.h"
+#include "clock/alarmdialog.h"
+#include "clock/clockwindow.h"
 #include "dice/rollerwindow.h"
 #include "roles/sharedstate.h"
 #include "roles/shell.h"
@@ -59,10 +69,15 @@ public:
     Roller &roller() override;
     SuccessPanel &successPanel() override;
     SuccessPanel *loadedSuccessPanel() override;
+    ClockPanel *clockPanel() override;
+    void showAlarmAlert() override;
 
     // The windows as they are, for tests and tools; null when not loaded.
     RollerWindow *rollerWindow() const { return m_roller; }
     SuccessWindow *successWindow() const { return m_successTest; }
+    ClockWindow *clockWindow() const { return m_clock; }
+    AlarmDialog *alarmDialog() const { return m_alarm; }
+    AlarmAlert *alarmAlert() const { return m_alert; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -80,6 +95,12 @@ private:
     void mnuExit_Click();
     void mnuSingle_Click();
     void mnuMultiples_Click();
+    void mnuSnap_Click();
+    void mnuClock_Click();
+    void mnuAlarm_Click();
+    // The menu titles yield the letters the window in use claims.
+    void refreshAccessKeys();
+    QAction *item(const char *name) const;
     bool MDIForm_Unload();
 
     enum class Mode { Single, Multiple };
@@ -93,4 +114,7 @@ private:
     QMdiArea *m_workspace;
     QPointer<RollerWindow> m_roller; // the roller of the current mode
     QPointer<SuccessWindow> m_successTest;
+    QPointer<ClockWindow> m_clock;
+    QPointer<AlarmDialog> m_alarm;
+    QPointer<AlarmAlert> m_alert;
 };

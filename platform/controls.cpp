@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -157,6 +158,20 @@ QWidget *create(const ControlRow &c, QWidget *parent)
     }
     case Kind::Text:
         return new TextBox(caption, parent);
+    case Kind::Combo: {
+        // An editable text with a drop-down list; typing adds no entry.
+        auto *b = new QComboBox(parent);
+        b->setEditable(true);
+        b->setInsertPolicy(QComboBox::NoInsert);
+        // Only an entry chosen from the list counts as chosen: Qt would also
+        // choose the entry a typed text matches when the player leaves the
+        // box or presses Enter (which presses the default button instead).
+        b->setCompleter(nullptr);
+        QObject::disconnect(b->lineEdit(), &QLineEdit::editingFinished, b, nullptr);
+        QObject::disconnect(b->lineEdit(), &QLineEdit::returnPressed, b, nullptr);
+        b->setEditText(caption);
+        return b;
+    }
     case Kind::Label:
     case Kind::Figure:
     case Kind::Image: {
@@ -237,14 +252,15 @@ void fitBox(QLineEdit *box, const QString &widest)
 void placeOver(QWidget *over, QLineEdit *box, const QString &widest)
 {
     box->setTextMargins(0, 0, over->width(), 0);
+    over->setProperty("cubeteerOver", true);
     if (!widest.isEmpty())
         fitBox(box, widest);
     over->move(box->x() + box->width() - over->width(), over->y());
 }
 
-// A control that grew past `oldRight` pushes the controls to its right, in
-// the rows it spans, along until there is a small gap again; they push
-// their own neighbours in turn.
+// A control that grew past `oldRight` pushes the controls to its right (those
+// whose middle lies beyond that edge), in the rows it spans, along until
+// there is a small gap again; they push their own neighbours in turn.
 void makeRoomRightOf(QWidget *grown, int oldRight)
 {
     constexpr int gap = 2;
@@ -252,7 +268,11 @@ void makeRoomRightOf(QWidget *grown, int oldRight)
     QWidget *parent = grown->parentWidget();
     for (QWidget *s : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QRect r = s->geometry();
-        if (s == grown || s->isWindow() || r.left() <= oldRight || r.top() > g.bottom() || r.bottom() < g.top())
+        // Rows that only touch (a pixel or two of the design's rounding) are
+        // other rows.
+        const int shared = std::min(r.bottom(), g.bottom()) - std::max(r.top(), g.top()) + 1;
+        if (s == grown || s->isWindow() || s->property("cubeteerOver").toBool() || r.center().x() <= oldRight
+            || shared < 3)
             continue;
         const int shift = g.right() + 1 + gap - r.left();
         if (shift <= 0)
@@ -353,6 +373,13 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             w->setToolTip(QString::fromUtf8(c.toolTip));
         if (c.accessible)
             w->setAccessibleName(QString::fromUtf8(c.accessible));
+        if (c.font) {
+            const QStringList f = QString::fromLatin1(c.font).split(u',');
+            QFont font(f.value(0));
+            font.setPointSizeF(f.value(1).toDouble());
+            font.setBold(f.value(2) == u"bold");
+            w->setFont(font);
+        }
         if (c.style & Disabled)
             w->setEnabled(false);
         if (c.style & BlackText) {
@@ -387,6 +414,11 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
                 placeOver(over, box, widest);
             else if (!widest.isEmpty())
                 fitBox(box, widest);
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && !widest.isEmpty()) {
+            combo->setMinimumContentsLength(int(widest.size()));
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->resize(std::max(combo->width(), combo->sizeHint().width()), combo->height());
         }
         if (auto *list = qobject_cast<ListBox *>(w); list && !widest.isEmpty()) {
             list->setWidestLines(widest.split(u'|'));

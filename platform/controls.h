@@ -79,7 +79,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 };
 
-enum class Kind { Frame, Option, Check, Text, Label, Figure, List, Button, VScroll, Image };
+enum class Kind { Frame, Option, Check, Text, Combo, Label, Figure, List, Button, VScroll, Image };
 
 enum Style : unsigned {
     Plain = 0,
@@ -103,12 +103,14 @@ struct ControlRow {
     const char *container = nullptr;
     const char *toolTip = nullptr;
     unsigned style = Plain;
-    // The widest text a box must show whole ("32767"); for a list, its
-    // widest lines, separated by "|".
+    // The widest text a box or a combo box must show whole ("32767"); for a
+    // list, its widest lines, separated by "|".
     const char *widest = nullptr;
     // What a screen reader calls a control that has no caption of its own
     // and no label before it.
     const char *accessible = nullptr;
+    // A face of its own: "Comic Sans MS,18,bold"; null: the window's.
+    const char *font = nullptr;
 };
 
 // Creates the controls in table order (which is also the tab order). A

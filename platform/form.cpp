@@ -49,10 +49,14 @@ QMdiSubWindow *Form::openAsChild(QMdiArea *workspace, ChildFrame frame)
     workspace->addSubWindow(sub);
     sub->ensurePolished();
     const QSize outer = size().grownBy(sub->contentsMargins());
-    if (frame.border == ChildFrame::Fixed)
+    if (frame.border == ChildFrame::Fixed) {
         sub->setFixedSize(outer);
-    else
+    } else {
+        // The form follows the child window's size.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         sub->resize(outer);
+    }
     return sub;
 }
 

@@ -47,10 +47,13 @@ public:
     virtual QString input(const QString &prompt, const QString &defaultText) = 0;
 };
 
+// The sounds the program makes: the alarm's first beep, and every other.
+enum class Sound { Bell, AlarmElapsed };
+
 class Beeper {
 public:
     virtual ~Beeper() = default;
-    virtual void beep() = 0;
+    virtual void beep(Sound sound = Sound::Bell) = 0;
 };
 
 // A timer made through the services. Real ones tick on their own; in tests a

@@ -1,9 +1,11 @@
 #include "platform/systemservices.h"
 
 #include <QApplication>
+#include <canberra.h>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QTimer>
@@ -59,6 +61,18 @@ float MixingRandom::next()
 }
 
 namespace {
+// Runs a box, then gives the window that was active before it its
+// activation back: without a window manager (a bare X server) no window
+// would be active afterwards, and keys such as F2 or Enter would go nowhere.
+int execAndReturn(QDialog &box)
+{
+    const QPointer<QWidget> was = QApplication::activeWindow();
+    const int r = box.exec();
+    if (was && was->isVisible() && !QApplication::activeWindow())
+        was->activateWindow();
+    return r;
+}
+
 QString boxTitle(const QString &title)
 {
     return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
@@ -76,7 +90,7 @@ Answer QtDialogs::message(const QString &text, Buttons buttons, const QString &t
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    const int r = box.exec();
+    const int r = execAndReturn(box);
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -89,10 +103,59 @@ QString QtDialogs::input(const QString &prompt, const QString &defaultText)
     box.setWindowTitle(boxTitle({}));
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    return execAndReturn(box) == QDialog::Accepted ? box.textValue() : QString();
 }
 
-void SystemBeeper::beep() { QApplication::beep(); }
+SystemBeeper::SystemBeeper()
+{
+    if (ca_context_create(&m_context) != CA_SUCCESS) {
+        m_context = nullptr;
+        return;
+    }
+    ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Cubeteer", CA_PROP_APPLICATION_ID,
+                            "org.example.Cubeteer", nullptr);
+}
+
+SystemBeeper::~SystemBeeper()
+{
+    if (m_context)
+        ca_context_destroy(m_context);
+}
+
+// Called by libcanberra, on a thread of its own, when a sound has ended.
+void SystemBeeper::finished(ca_context *, uint32_t, int, void *self)
+{
+    static_cast<SystemBeeper *>(self)->m_playing = false;
+}
+
+void SystemBeeper::beep(Sound sound)
+{
+    if (m_playing.exchange(true))
+        return; // merged into the sound still playing
+    if (m_context) {
+        ca_proplist *props = nullptr;
+        ca_proplist_create(&props);
+        ca_proplist_sets(props, CA_PROP_EVENT_ID, sound == Sound::AlarmElapsed ? "alarm-clock-elapsed" : "bell");
+        ca_proplist_sets(props, CA_PROP_EVENT_DESCRIPTION, "Alarm");
+        // Cached sounds start at once; the finish callback frees the next beep.
+        ca_proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "volatile");
+        const int played = ca_context_play_full(m_context, 1, props, &SystemBeeper::finished, this);
+        ca_proplist_destroy(props);
+        if (played == CA_SUCCESS)
+            return;
+    }
+    m_playing = false;
+    bell();
+}
+
+void SystemBeeper::bell()
+{
+    constexpr qint64 gapMs = 150;
+    if (m_lastBell.isValid() && m_lastBell.elapsed() < gapMs)
+        return;
+    m_lastBell.start();
+    QApplication::beep();
+}
 
 namespace {
 class QtTimer final : public Timer {

@@ -2,7 +2,13 @@
 // The real services: system clock, mixing random generator, Qt's message and
 // input boxes, the system beep and QCoreApplication::exit.
 
+#include <QElapsedTimer>
+#include <atomic>
+#include <cstdint>
+
 #include "platform/services.h"
+
+struct ca_context;
 
 class SystemClock final : public Clock {
 public:
@@ -31,9 +37,24 @@ public:
     QString input(const QString &prompt, const QString &defaultText) override;
 };
 
+// Plays the desktop sound theme's event sounds through libcanberra, which
+// reaches PulseAudio and PipeWire desktops, X11 or Wayland alike. A beep
+// asked for while the last one still sounds is merged into it, so that a
+// beep a millisecond does not queue a thousand sounds a second. Where no
+// sound can be played, the system bell rings instead, as seldom.
 class SystemBeeper final : public Beeper {
 public:
-    void beep() override;
+    SystemBeeper();
+    ~SystemBeeper() override;
+    void beep(Sound sound) override;
+
+private:
+    static void finished(ca_context *context, uint32_t id, int code, void *self);
+    void bell();
+
+    ca_context *m_context = nullptr;
+    std::atomic<bool> m_playing{false};
+    QElapsedTimer m_lastBell;
 };
 
 class QtTimers final : public Timers {

@@ -1,8 +1,10 @@
 #pragma once
 // What a window may ask of the main window, which owns the windows: the
 // shared state, the services, the workspace that holds the child windows, the
-// roller of the current mode and the success test window.
+// roller of the current mode, the success test window, the clock panel and
+// the alarm alert.
 
+class ClockPanel;
 class QMdiArea;
 class Roller;
 class SuccessPanel;
@@ -22,6 +24,12 @@ public:
     virtual SuccessPanel &successPanel() = 0;
     // The same if it has been loaded, else null.
     virtual SuccessPanel *loadedSuccessPanel() = 0;
+
+    // The clock panel while it is displayed, else null.
+    virtual ClockPanel *clockPanel() = 0;
+    // Shows the alarm alert: loaded with the alarm's message when it is not
+    // open, else only brought forward as it is.
+    virtual void showAlarmAlert() = 0;
 
 protected:
     ~Shell() = default;

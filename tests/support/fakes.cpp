@@ -56,6 +56,14 @@ QList<FakeTimer *> FakeTimers::named(const QString &name) const
     return out;
 }
 
+FakeTimer *FakeTimers::of(const QObject *owner, const QString &name) const
+{
+    for (FakeTimer *t : named(name))
+        if (t->parent() == owner)
+            return t;
+    qFatal("FakeTimers: no timer %s of %s", qPrintable(name), owner ? qPrintable(owner->objectName()) : "null");
+}
+
 void FakeTimers::fire(const QString &name)
 {
     for (FakeTimer *t : named(name))

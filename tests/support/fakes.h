@@ -94,10 +94,16 @@ private:
     std::deque<std::variant<Answer, QString>> m_script;
 };
 
+// Counts every beep asked for, merged or not.
 class CountingBeeper final : public Beeper {
 public:
-    void beep() override { ++beeps; }
+    void beep(Sound sound) override
+    {
+        ++beeps;
+        sounds.append(sound);
+    }
     int beeps = 0;
+    QList<Sound> sounds;
 };
 
 class RecordingEnder final : public Ender {
@@ -141,6 +147,9 @@ public:
     Timer *create(QObject *owner, const QString &name) override;
     // The live timers named `name` (a window's Timer1, say).
     QList<FakeTimer *> named(const QString &name) const;
+    // The one timer of that name that `owner` made; fails the test run when
+    // there is none.
+    FakeTimer *of(const QObject *owner, const QString &name) const;
     // Ticks every active timer named `name` once.
     void fire(const QString &name);
     // Moves the clock on by `ms` and ticks once every active timer whose

@@ -1,0 +1,132 @@
+#include "clock/alarmdialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "clock/alarmtime.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "roles/sharedstate.h"
+#include "roles/shell.h"
+
+namespace {
+
+constexpr ControlRow controls[] = {
+    {"Label1", Kind::Label, "&Hour:", 735, 120, 615, 255, nullptr, nullptr, Centred},
+    {"cboHour", Kind::Combo, "00", 735, 361, 612, 420, nullptr, nullptr, Plain, "00", nullptr, "MS Sans Serif,12"},
+    {"lblColon", Kind::Label, ":", 1335, 360, 255, 375, nullptr, nullptr, Centred | Decorative, nullptr, nullptr,
+     "MS Sans Serif,13.5,bold"},
+    {"Label2", Kind::Label, "&Minute:", 1575, 120, 615, 255, nullptr, nullptr, Centred},
+    {"cboMins", Kind::Combo, "00", 1575, 361, 612, 420, nullptr, nullptr, Plain, "00", nullptr, "MS Sans Serif,12"},
+    {"optAM", Kind::Option, "&AM", 2400, 360, 615, 255},
+    {"optPM", Kind::Option, "&PM", 2400, 600, 615, 255},
+    {"lblTime", Kind::Label, "23:30", 1290, 960, 795, 360, nullptr, nullptr, Centred | AutoSize, nullptr,
+     "Alarm time", "MS Sans Serif,13.5,bold"},
+    {"lblMessage", Kind::Label, "M&essage:", 368, 1561, 735, 255, nullptr, nullptr, RightAligned},
+    {"txtMessage", Kind::Text, "", 1208, 1531, 1695, 285},
+    {"cmdOk", Kind::Button, "&Ok", 488, 2041, 852, 372},
+    {"cmdCancel", Kind::Button, "&Cancel", 1928, 2041, 852, 372},
+};
+
+} // namespace
+
+AlarmDialog::AlarmDialog(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmAlarm"), owner), m_shell(shell)
+{
+    // A window of its own, with a title and no close, minimise or maximise
+    // button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Alarm Set"));
+    setClientSize(3270, 2535);
+    buildControls(this, controls);
+    cboHour = control<QComboBox>(QStringLiteral("cboHour"));
+    cboMins = control<QComboBox>(QStringLiteral("cboMins"));
+    optAM = control<QRadioButton>(QStringLiteral("optAM"));
+    optPM = control<QRadioButton>(QStringLiteral("optPM"));
+    lblTime = control<ClickLabel>(QStringLiteral("lblTime"));
+    txtMessage = control<TextBox>(QStringLiteral("txtMessage"));
+    auto *half = new QButtonGroup(this);
+    half->addButton(optAM);
+    half->addButton(optPM);
+    optAM->setChecked(true);
+    tabToChecked(half);
+    setDefaultButton(control<QPushButton>(QStringLiteral("cmdOk")));
+
+    // An entry chosen from a list; typing runs nothing.
+    connect(cboHour, &QComboBox::activated, this, &AlarmDialog::cbo_Click);
+    connect(cboMins, &QComboBox::activated, this, &AlarmDialog::cbo_Click);
+    connect(control<QPushButton>(QStringLiteral("cmdOk")), &QPushButton::clicked, this, &AlarmDialog::cmdOk_Click);
+    connect(control<QPushButton>(QStringLiteral("cmdCancel")), &QPushButton::clicked, this,
+            &AlarmDialog::cmdCancel_Click);
+}
+
+AlarmDialog *AlarmDialog::load(Shell &shell, QWidget *owner)
+{
+    auto *w = new AlarmDialog(shell, owner);
+    w->Form_Load();
+    w->moveTwips(6630, 5400);
+    return w;
+}
+
+void AlarmDialog::Form_Load()
+{
+    const alarmtime::Preset preset = alarmtime::presetFor(m_shell.services().clock.now().time());
+    if (preset.pm)
+        optPM->setChecked(true);
+    cboHour->addItems(alarmtime::hourEntries());
+    cboHour->setEditText(preset.hour);
+    cboMins->addItems(alarmtime::minuteEntries());
+    cboMins->setEditText(cboMins->itemText(preset.minute));
+    cbo_Click();
+}
+
+void AlarmDialog::cbo_Click() { showTime(cboHour->currentText() + u':' + cboMins->currentText()); }
+
+void AlarmDialog::showTime(const QString &time)
+{
+    lblTime->setText(time);
+    // Sized to its text about its laid-out centre.
+    lblTime->adjustSize();
+    const int centre = twips::toPixels(1290 + 795 / 2.0);
+    lblTime->move(centre - lblTime->width() / 2, lblTime->y());
+}
+
+void AlarmDialog::cmdOk_Click()
+{
+    Dialogs &dialogs = m_shell.services().dialogs;
+    const QString label = lblTime->text();
+    // A time typed into a box and then half chosen ("7:05", "99:05") could
+    // never ring: the player is asked to choose from the lists instead.
+    if (!alarmtime::readable(label)) {
+        dialogs.message(QStringLiteral("Please choose the hour and the minute from their lists."), Buttons::Ok,
+                        QStringLiteral("Alarm Set"));
+        return;
+    }
+    showTime(alarmtime::to24Hour(label, optPM->isChecked()));
+    if (txtMessage->text().isEmpty()) {
+        txtMessage->setText(dialogs.input(QStringLiteral("What message would you like to appear for the alarm?"),
+                                          QStringLiteral("Time Up!")));
+        if (txtMessage->text().isEmpty()) {
+            dialogs.message(QStringLiteral("No alarm message.  Alarm canceled."), Buttons::Ok,
+                            QStringLiteral("Alarm Canceled"));
+            unload();
+            return;
+        }
+    }
+    SharedState &state = m_shell.state();
+    state.alarmMessage = txtMessage->text();
+    state.alarmTime = lblTime->text();
+    state.alarmArmed = true;
+    unload();
+}
+
+void AlarmDialog::cmdCancel_Click() { hide(); }
+
+void AlarmDialog::unload()
+{
+    hide();
+    Q_EMIT unloaded();
+    deleteLater();
+}

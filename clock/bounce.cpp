@@ -1,0 +1,48 @@
+#include "clock/bounce.h"
+
+#include <cmath>
+
+namespace bounce {
+
+Bounds boundsFor(const QSizeF &areaTwips, const QSizeF &labelTwips)
+{
+    const auto round = [](double v) { return qint32(std::nearbyint(v)); }; // half to even
+    return {round(float(areaTwips.height()) - float(labelTwips.height()) - 360.0f),
+            round(float(areaTwips.width()) - float(labelTwips.width()) - 360.0f)};
+}
+
+int stepFor(int heading, float fraction)
+{
+    const int most = heading == 2 ? 5 : 20;
+    return int(std::floor(double(fraction) * most)) + 1;
+}
+
+namespace {
+// Moves needed to get from `from` to `bound` (or past it) in steps of
+// `step`; at least one.
+qint64 movesTo(qint64 distance, int step)
+{
+    return distance <= 0 ? 1 : (distance + step - 1) / step;
+}
+} // namespace
+
+void traverse(State &s, const Bounds &b, int step)
+{
+    const bool down = s.heading == 1 || s.heading == 2;
+    const bool right = s.heading == 1 || s.heading == 3;
+    const qint64 vertical = movesTo(down ? qint64(b.bottom) - s.top : qint64(s.top) - topBound, step);
+    const qint64 horizontal = movesTo(right ? qint64(b.right) - s.left : qint64(s.left) - leftBound, step);
+    const qint64 moves = std::min(vertical, horizontal);
+    s.top = qint32(s.top + (down ? moves : -moves) * step);
+    s.left = qint32(s.left + (right ? moves : -moves) * step);
+    // The next heading goes by the vertical test alone.
+    const bool vertDone = down ? s.top >= b.bottom : s.top <= topBound;
+    switch (s.heading) {
+    case 1: s.heading = vertDone ? 3 : 2; break;
+    case 2: s.heading = vertDone ? 4 : 1; break;
+    case 3: s.heading = vertDone ? 1 : 4; break;
+    default: s.heading = vertDone ? 2 : 3; break;
+    }
+}
+
+} // namespace bounce

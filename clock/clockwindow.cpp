@@ -1,0 +1,149 @@
+#include "clock/clockwindow.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "platform/textservices.h"
+#include "platform/twips.h"
+#include "roles/roller.h"
+#include "roles/sharedstate.h"
+#include "roles/shell.h"
+
+namespace {
+
+constexpr ControlRow controls[] = {
+    {"fraTime", Kind::Frame, "Current Time", 120, 0, 3972, 852, nullptr, nullptr, Plain, nullptr, nullptr,
+     "Comic Sans MS,7.5"},
+    {"lblTime", Kind::Label, "Saturday  23:33:33", 90, 240, 3795, 525, "fraTime", nullptr, Centred, nullptr,
+     "Current time", "Comic Sans MS,18,bold"},
+};
+
+constexpr double largestPoints = 18, smallestPoints = 9;
+
+} // namespace
+
+ClockWindow::ClockWindow(Shell &shell)
+    : Form(QStringLiteral("frmTime")), m_shell(shell),
+      Timer1(shell.services().timers.create(this, QStringLiteral("Timer1")))
+{
+    setWindowTitle(QStringLiteral(" "));
+    setClientSize(4230, 975);
+    buildControls(this, controls);
+    fraTime = control<QGroupBox>(QStringLiteral("fraTime"));
+    lblTime = control<QLabel>(QStringLiteral("lblTime"));
+    // Nothing here takes the focus: the panel hands it back to the roller.
+    setFocusPolicy(Qt::NoFocus);
+    connect(Timer1, &Timer::timeout, this, &ClockWindow::Timer1_Timer);
+}
+
+ClockWindow *ClockWindow::load(Shell &shell)
+{
+    auto *w = new ClockWindow(shell);
+    QMdiSubWindow *sub = w->openAsChild(shell.workspace(), {ChildFrame::Sizable, false});
+    // The label's width never goes below nothing.
+    sub->setMinimumWidth(twips::toPixels(645));
+    connect(shell.workspace(), &QMdiArea::subWindowActivated, w, [w](QMdiSubWindow *active) {
+        if (active && active == w->subWindow())
+            w->Form_GotFocus();
+    });
+    w->Form_Load();
+    return w;
+}
+
+void ClockWindow::Form_Load()
+{
+    Timer1->start(1);
+    const Form &roller = m_shell.roller().form();
+    const float left = roller.leftTwips(), top = roller.topTwips();
+    const float height = roller.heightTwips(), width = roller.widthTwips();
+    moveTwips(left, top + height + 5.0f, width, 852);
+}
+
+void ClockWindow::resizeEvent(QResizeEvent *e)
+{
+    Form::resizeEvent(e);
+    Form_Resize();
+}
+
+void ClockWindow::showEvent(QShowEvent *e)
+{
+    Form::showEvent(e);
+    Form_Resize();
+}
+
+void ClockWindow::Form_Resize()
+{
+    if (!subWindow())
+        return;
+    const float outer = widthTwips();
+    const float frame = outer - 408.0f;
+    const float label = frame - 237.0f;
+    fraTime->resize(twips::toPixels(frame), fraTime->height());
+    lblTime->resize(twips::toPixels(label), lblTime->height());
+    fitCaption();
+    if (heightTwips() != pinnedHeight && !m_resizing) {
+        // Raises this handling again, nested; it finds the height pinned.
+        m_resizing = true;
+        moveTwips(leftTwips(), topTwips(), outer, pinnedHeight);
+        m_resizing = false;
+    }
+    // After Qt has finished with the size, the roller has the focus again.
+    QTimer::singleShot(0, this, &ClockWindow::Form_GotFocus);
+}
+
+void ClockWindow::Form_GotFocus()
+{
+    QMdiSubWindow *roller = m_shell.roller().form().subWindow();
+    if (roller && roller->isVisible())
+        m_shell.workspace()->setActiveSubWindow(roller);
+}
+
+void ClockWindow::Timer1_Timer()
+{
+    const QDateTime now = m_shell.services().clock.now();
+    lblTime->setText(text::formatWeekday(now.date()) + QStringLiteral("  ") + text::formatLongTime(now.time()));
+    const QDateTime again = m_shell.services().clock.now();
+    SharedState &state = m_shell.state();
+    if (state.alarmTime == text::formatHourMinute(again.time()) && state.alarmArmed) {
+        m_shell.services().beeper.beep(Sound::AlarmElapsed);
+        m_shell.showAlarmAlert();
+        state.alarmArmed = false;
+    }
+}
+
+void ClockWindow::fitCaption()
+{
+    // The widest caption the locale can show: every weekday with a
+    // two-digit hour, the widest digit everywhere else and either designator.
+    QFont font = lblTime->font();
+    const auto widest = [&](const QFontMetrics &fm) {
+        QChar digit = u'0';
+        for (char16_t d = u'1'; d <= u'9'; ++d)
+            if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(digit))
+                digit = QChar(d);
+        const QString dd(2, digit);
+        const QLocale locale = QLocale::system();
+        int w = 0;
+        for (int day = 1; day <= 7; ++day)
+            for (const QString &ampm : {locale.amText(), locale.pmText()})
+                for (const QString &hour : {QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")})
+                    w = std::max(w, fm.horizontalAdvance(locale.dayName(day) + QStringLiteral("  ") + hour + u':'
+                                                         + dd + u':' + dd + u' ' + ampm));
+        return w;
+    };
+    const int room = lblTime->contentsRect().width() - 4;
+    double points = largestPoints;
+    font.setPointSizeF(points);
+    while (points > smallestPoints && widest(QFontMetrics(font)) > room) {
+        points -= 0.5;
+        font.setPointSizeF(points);
+    }
+    if (font != lblTime->font())
+        lblTime->setFont(font);
+}

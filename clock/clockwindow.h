@@ -1,0 +1,47 @@
+#pragma once
+// frmTime: the clock panel. It shows the weekday and the time, ticking
+// every millisecond, and rings the one-shot alarm on the first tick of its
+// minute. It stands under the roller in use, as wide as it, and never keeps
+// the keyboard focus.
+
+#include "platform/form.h"
+#include "roles/clockpanel.h"
+
+class QGroupBox;
+class QLabel;
+class Shell;
+class Timer;
+
+class ClockWindow : public Form, public ClockPanel {
+    Q_OBJECT
+public:
+    // Creates the panel in the workspace and runs its load handling.
+    static ClockWindow *load(Shell &shell);
+
+    Form &form() override { return *this; }
+
+    // The outer height the panel keeps, in twips.
+    static constexpr float pinnedHeight = 1380;
+
+protected:
+    // The child window's size changes reach the form through its layout,
+    // after the child window has taken them.
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    explicit ClockWindow(Shell &shell);
+    void Form_Load();
+    void Form_Resize();
+    void Form_GotFocus();
+    void Timer1_Timer();
+    // The caption's font, 18 pt bold unless the longest caption of the
+    // locale needs a smaller one to be shown whole.
+    void fitCaption();
+
+    Shell &m_shell;
+    Timer *Timer1;
+    QGroupBox *fraTime;
+    QLabel *lblTime;
+    bool m_resizing = false;
+};

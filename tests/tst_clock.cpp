@@ -1,0 +1,610 @@
+// The clock panel, the alarm dialog and the alarm alert, driven through
+// their windows with a fake clock and fake timers: the panel's place and
+// caption, the dialog's presets and its Ok and Cancel, the one ring per
+// arming, the alert's bounce, beeps and dismissal, and Snap.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QtTest>
+
+#include "clock/alarmalert.h"
+#include "clock/alarmdialog.h"
+#include "clock/clockwindow.h"
+#include "platform/twips.h"
+#include "roles/sharedstate.h"
+#include "tests/support/appfixture.h"
+
+namespace {
+
+struct ClockFixture : AppFixture {
+    explicit ClockFixture(const QTime &now = QTime(7, 4, 55))
+    {
+        fakes.clock.set(QDateTime(QDate(2026, 12, 12), now)); // a Saturday
+        main->resize(900, 800);
+    }
+    void setTime(const QTime &t, const QDate &d = QDate(2026, 12, 12)) { fakes.clock.set(QDateTime(d, t)); }
+    ClockWindow *clock() const { return main->clockWindow(); }
+    void showClock() { shortcut(Qt::Key_F7); }
+    void tick() { fakes.timers.of(clock(), QStringLiteral("Timer1"))->fire(); }
+    QAction *item(const char *name) const { return main->findChild<QAction *>(QString::fromLatin1(name)); }
+    // Opens "Alarm Set" from the Alarm menu item.
+    AlarmDialog *openAlarm()
+    {
+        item("mnuAlarm")->trigger();
+        settle();
+        return main->alarmDialog();
+    }
+    template <class T = QWidget> T *in(QWidget *window, const char *name) const
+    {
+        auto *found = window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    // Chooses a list entry as a player does: the choice handling runs.
+    void choose(QComboBox *box, const QString &entry)
+    {
+        const int i = box->findText(entry);
+        if (i < 0)
+            qFatal("no entry %s", qPrintable(entry));
+        box->setCurrentIndex(i);
+        Q_EMIT box->activated(i);
+    }
+    void arm(const QString &time, const QString &message = QStringLiteral("Wake up"))
+    {
+        main->state().alarmTime = time;
+        main->state().alarmMessage = message;
+        main->state().alarmArmed = true;
+    }
+};
+
+} // namespace
+
+class TestClock : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void f7ShowsPanelUnderRoller_data();
+    void f7ShowsPanelUnderRoller();
+    void panelKeepsHeightAndHandsBackFocus();
+    void captionShowsTwelveHourTime_data();
+    void captionShowsTwelveHourTime();
+    void longestCaptionShownWhole();
+    void ringsOncePerArming_data();
+    void ringsOncePerArming();
+    void alarmPassedTodayRingsTomorrow();
+    void dialogPresets_data();
+    void dialogPresets();
+    void okStoresTwentyFourHourTime_data();
+    void okStoresTwentyFourHourTime();
+    void typedMinuteWaitsForAChoice();
+    void emptyMessage_data();
+    void emptyMessage();
+    void cancelOnlyHides();
+    void unreadableLabelIsRefused_data();
+    void unreadableLabelIsRefused();
+    void alertBouncesAndBeeps();
+    void alertDismissal_data();
+    void alertDismissal();
+    void secondAlarmShowsSameAlert();
+    void snap_data();
+    void snap();
+    void altLWithClockShown();
+};
+
+void TestClock::f7ShowsPanelUnderRoller_data()
+{
+    QTest::addColumn<bool>("multiple");
+    QTest::addColumn<QPoint>("rollerAt");
+    QTest::newRow("single-size roller where it loaded") << false << QPoint(0, 0);
+    QTest::newRow("single-size roller moved") << false << QPoint(23, 11);
+    QTest::newRow("multiple-size roller") << true << QPoint(5, 7);
+}
+
+void TestClock::f7ShowsPanelUnderRoller()
+{
+    QFETCH(bool, multiple);
+    QFETCH(QPoint, rollerAt);
+    ClockFixture f;
+    if (multiple)
+        f.shortcut(Qt::Key_F6);
+    f.roller().subWindow()->move(rollerAt);
+    QVERIFY(!f.item("mnuAlarm")->isVisible());
+    f.showClock();
+    ClockWindow *c = f.clock();
+    QVERIFY(c);
+    QVERIFY(f.item("mnuClock")->isChecked());
+    QVERIFY(f.item("mnuAlarm")->isVisible());
+    QCOMPARE(c->subWindow()->windowTitle(), QStringLiteral(" "));
+    const Form &r = f.roller();
+    QCOMPARE(c->leftTwips(), r.leftTwips());
+    QCOMPARE(c->topTwips(), float(r.topTwips() + r.heightTwips()) + 5.0f);
+    QCOMPARE(c->widthTwips(), r.widthTwips());
+    QCOMPARE(c->heightTwips(), ClockWindow::pinnedHeight);
+    QVERIFY(c->subWindow()->isVisible());
+    // The panel never keeps the focus: the roller has it.
+    f.settle();
+    QCOMPARE(f.main->workspace()->activeSubWindow(), r.subWindow());
+    // F7 again unloads it and hides the Alarm item; and again loads it afresh.
+    QPointer<ClockWindow> first = c;
+    f.shortcut(Qt::Key_F7);
+    QVERIFY(first.isNull());
+    QVERIFY(!f.item("mnuClock")->isChecked());
+    QVERIFY(!f.item("mnuAlarm")->isVisible());
+    f.roller().subWindow()->move(rollerAt + QPoint(3, 2));
+    f.showClock();
+    QCOMPARE(f.clock()->leftTwips(), f.roller().leftTwips());
+    QCOMPARE(f.clock()->topTwips(), float(f.roller().topTwips() + f.roller().heightTwips()) + 5.0f);
+}
+
+void TestClock::panelKeepsHeightAndHandsBackFocus()
+{
+    ClockFixture f;
+    f.showClock();
+    ClockWindow *c = f.clock();
+    QMdiSubWindow *sub = c->subWindow();
+    // The player drags the border: the width stays, the height snaps back.
+    sub->resize(sub->width() + 60, sub->height() + 40);
+    f.settle();
+    QCOMPARE(c->heightTwips(), ClockWindow::pinnedHeight);
+    const float outer = c->widthTwips();
+    auto *frame = f.in<QGroupBox>(c, "fraTime");
+    auto *label = f.in<QLabel>(c, "lblTime");
+    QCOMPARE(frame->width(), twips::toPixels(outer - 408));
+    QCOMPARE(label->width(), twips::toPixels(outer - 408 - 237));
+    // Never narrower than keeps the label's width at nothing.
+    sub->resize(10, sub->height());
+    f.settle();
+    QVERIFY(label->width() >= 0);
+    QCOMPARE(sub->width(), twips::toPixels(645));
+    // A click on the panel leaves the focus on the roller.
+    f.focus(f.box("txtBonus"));
+    QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 2, 10));
+    f.settle();
+    QCOMPARE(f.main->workspace()->activeSubWindow(), f.roller().subWindow());
+    QCOMPARE(QApplication::focusWidget(), f.box("txtBonus"));
+}
+
+void TestClock::captionShowsTwelveHourTime_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("alarmText"); // the alarm that rings at this time
+    QTest::newRow("9:05 in the evening") << QTime(21, 5, 7) << "Saturday  9:05:07 PM" << "21:05";
+    QTest::newRow("just after midnight") << QTime(0, 15, 0) << "Saturday  12:15:00 AM" << "00:15";
+    QTest::newRow("noon") << QTime(12, 0, 9) << "Saturday  12:00:09 PM" << "12:00";
+}
+
+void TestClock::captionShowsTwelveHourTime()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, caption);
+    QFETCH(QString, alarmText);
+    ClockFixture f(time);
+    f.showClock();
+    auto *label = f.in<QLabel>(f.clock(), "lblTime");
+    QCOMPARE(label->text(), QStringLiteral("Saturday  23:33:33")); // until the first tick
+    f.arm(alarmText);
+    f.tick();
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(f.fakes.beeper.beeps, 1);
+    QVERIFY(!f.main->state().alarmArmed);
+}
+
+void TestClock::longestCaptionShownWhole()
+{
+    ClockFixture f(QTime(22, 8, 8));
+    f.setTime(QTime(22, 8, 8), QDate(2026, 12, 16)); // a Wednesday
+    f.showClock();
+    f.tick();
+    auto *label = f.in<QLabel>(f.clock(), "lblTime");
+    QCOMPARE(label->text(), QStringLiteral("Wednesday  10:08:08 PM"));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QVERIFY(label->font().pointSizeF() >= 9);
+    QVERIFY(label->fontMetrics().height() <= label->height());
+    QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+}
+
+void TestClock::ringsOncePerArming_data()
+{
+    QTest::addColumn<int>("second"); // of the alarm's minute, at the first tick
+    QTest::addColumn<bool>("armed");
+    QTest::newRow("first second") << 0 << true;
+    QTest::newRow("half-way") << 30 << true;
+    QTest::newRow("last second") << 59 << true;
+    QTest::newRow("not armed: nothing") << 10 << false;
+}
+
+void TestClock::ringsOncePerArming()
+{
+    QFETCH(int, second);
+    QFETCH(bool, armed);
+    ClockFixture f(QTime(7, 4, 50));
+    f.showClock();
+    f.arm(QStringLiteral("07:05"));
+    f.main->state().alarmArmed = armed;
+    f.tick(); // 07:04: not yet
+    QCOMPARE(f.fakes.beeper.beeps, 0);
+    QVERIFY(!f.main->alarmAlert());
+    f.setTime(QTime(7, 5, second));
+    f.tick();
+    QCOMPARE(f.fakes.beeper.beeps, armed ? 1 : 0);
+    QCOMPARE(bool(f.main->alarmAlert()), armed);
+    if (armed) {
+        QCOMPARE(f.fakes.beeper.sounds.first(), Sound::AlarmElapsed);
+        QVERIFY(f.main->alarmAlert()->isVisible());
+    }
+    QVERIFY(!f.main->state().alarmArmed);
+    // The later ticks of the minute ring nothing more.
+    f.setTime(QTime(7, 5, std::min(59, second + 1)));
+    for (int i = 0; i < 5; ++i)
+        f.tick();
+    QCOMPARE(f.fakes.beeper.beeps, armed ? 1 : 0);
+}
+
+void TestClock::alarmPassedTodayRingsTomorrow()
+{
+    ClockFixture f(QTime(8, 0, 0));
+    f.showClock();
+    f.arm(QStringLiteral("07:30"));
+    f.tick();
+    QCOMPARE(f.fakes.beeper.beeps, 0);
+    f.setTime(QTime(7, 30, 12), QDate(2026, 12, 13));
+    f.tick();
+    QCOMPARE(f.fakes.beeper.beeps, 1);
+    QVERIFY(f.main->alarmAlert());
+}
+
+void TestClock::dialogPresets_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<bool>("pm");
+    QTest::newRow("14:07") << QTime(14, 7, 30) << "02" << "07" << true;
+    QTest::newRow("12:30") << QTime(12, 30, 0) << "12" << "30" << false;
+    QTest::newRow("00:15") << QTime(0, 15, 59) << "00" << "15" << false;
+    QTest::newRow("23:59") << QTime(23, 59, 0) << "11" << "59" << true;
+}
+
+void TestClock::dialogPresets()
+{
+    QFETCH(QTime, now);
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+    QFETCH(bool, pm);
+    ClockFixture f(now);
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(d->windowTitle(), QStringLiteral("Alarm Set"));
+    auto *hours = f.in<QComboBox>(d, "cboHour");
+    auto *minutes = f.in<QComboBox>(d, "cboMins");
+    QCOMPARE(hours->currentText(), hour);
+    QCOMPARE(minutes->currentText(), minute);
+    QCOMPARE(f.in<QRadioButton>(d, "optPM")->isChecked(), pm);
+    QCOMPARE(f.in<QRadioButton>(d, "optAM")->isChecked(), !pm);
+    QCOMPARE(f.in<QLabel>(d, "lblTime")->text(), hour + u':' + minute);
+    QCOMPARE(hours->count(), 12);
+    QCOMPARE(hours->itemText(0), QStringLiteral("01"));
+    QCOMPARE(hours->itemText(11), QStringLiteral("12"));
+    QCOMPARE(minutes->count(), 60);
+    QCOMPARE(minutes->itemText(0), QStringLiteral("00"));
+    QCOMPARE(minutes->itemText(59), QStringLiteral("59"));
+    // Labels' access keys lead to the boxes after them.
+    QCOMPARE(f.in<QLabel>(d, "Label1")->buddy(), hours);
+    QCOMPARE(f.in<QLabel>(d, "Label2")->buddy(), minutes);
+    QCOMPARE(f.in<QLabel>(d, "lblMessage")->buddy(), f.in<QLineEdit>(d, "txtMessage"));
+}
+
+void TestClock::okStoresTwentyFourHourTime_data()
+{
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<bool>("pm");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("09:05 AM") << "09" << "05" << false << "09:05";
+    QTest::newRow("02:07 PM") << "02" << "07" << true << "14:07";
+    QTest::newRow("11:59 PM") << "11" << "59" << true << "23:59";
+    QTest::newRow("12:30 AM") << "12" << "30" << false << "12:30";
+    QTest::newRow("12:30 PM") << "12" << "30" << true << "12:30";
+    QTest::newRow("01:00 AM") << "01" << "00" << false << "01:00";
+}
+
+void TestClock::okStoresTwentyFourHourTime()
+{
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+    QFETCH(bool, pm);
+    QFETCH(QString, stored);
+    ClockFixture f;
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    f.choose(f.in<QComboBox>(d, "cboHour"), hour);
+    f.choose(f.in<QComboBox>(d, "cboMins"), minute);
+    f.click(f.in(d, pm ? "optPM" : "optAM"));
+    f.retype(f.in<QLineEdit>(d, "txtMessage"), QStringLiteral("Dinner"));
+    QPointer<AlarmDialog> open = d;
+    f.press(f.in(d, "txtMessage"), Qt::Key_Return); // Ok is the default button
+    QCOMPARE(f.main->state().alarmTime, stored);
+    QCOMPARE(f.main->state().alarmMessage, QStringLiteral("Dinner"));
+    QVERIFY(f.main->state().alarmArmed);
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+    QTRY_VERIFY(open.isNull()); // unloaded
+}
+
+void TestClock::typedMinuteWaitsForAChoice()
+{
+    ClockFixture f(QTime(14, 7, 0));
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    auto *minutes = f.in<QComboBox>(d, "cboMins");
+    f.retype(minutes->lineEdit(), QStringLiteral("45"));
+    QCOMPARE(f.in<QLabel>(d, "lblTime")->text(), QStringLiteral("02:07"));
+    f.retype(f.in<QLineEdit>(d, "txtMessage"), QStringLiteral("Tea"));
+    f.click(f.in(d, "cmdOk"));
+    QCOMPARE(f.main->state().alarmTime, QStringLiteral("14:07"));
+}
+
+void TestClock::emptyMessage_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("the default answer accepted") << "Time Up!";
+    QTest::newRow("the input box cancelled") << "";
+}
+
+void TestClock::emptyMessage()
+{
+    QFETCH(QString, answer);
+    ClockFixture f(QTime(14, 7, 0));
+    f.arm(QStringLiteral("06:00"), QStringLiteral("Earlier"));
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    QString labelWhileAsked;
+    f.fakes.dialogs.onAsk = [&, d](const Asked &) {
+        if (labelWhileAsked.isEmpty())
+            labelWhileAsked = f.in<QLabel>(d, "lblTime")->text();
+    };
+    f.fakes.dialogs.answerInput(answer);
+    QPointer<AlarmDialog> open = d;
+    f.click(f.in(d, "cmdOk"));
+    QCOMPARE(labelWhileAsked, QStringLiteral("14:07")); // converted before asking
+    const Asked &asked = f.fakes.dialogs.asked.first();
+    QCOMPARE(asked.text, QStringLiteral("What message would you like to appear for the alarm?"));
+    QCOMPARE(asked.defaultText, QStringLiteral("Time Up!"));
+    if (answer.isEmpty()) {
+        QCOMPARE(f.fakes.dialogs.asked.size(), 2);
+        QCOMPARE(f.fakes.dialogs.asked[1].text, QStringLiteral("No alarm message.  Alarm canceled."));
+        QCOMPARE(f.fakes.dialogs.asked[1].title, QStringLiteral("Alarm Canceled"));
+        // The earlier alarm stays as it was.
+        QCOMPARE(f.main->state().alarmTime, QStringLiteral("06:00"));
+        QCOMPARE(f.main->state().alarmMessage, QStringLiteral("Earlier"));
+        QVERIFY(f.main->state().alarmArmed);
+    } else {
+        QCOMPARE(f.fakes.dialogs.asked.size(), 1);
+        QCOMPARE(f.main->state().alarmTime, QStringLiteral("14:07"));
+        QCOMPARE(f.main->state().alarmMessage, QStringLiteral("Time Up!"));
+    }
+    QTRY_VERIFY(open.isNull());
+}
+
+void TestClock::cancelOnlyHides()
+{
+    ClockFixture f(QTime(14, 7, 0));
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    f.choose(f.in<QComboBox>(d, "cboHour"), QStringLiteral("05"));
+    f.retype(f.in<QLineEdit>(d, "txtMessage"), QStringLiteral("Kept"));
+    f.click(f.in(d, "cmdCancel"));
+    QVERIFY(!d->isVisible());
+    f.setTime(QTime(16, 40, 0));
+    QCOMPARE(f.openAlarm(), d); // the same dialog, not loaded again
+    QVERIFY(d->isVisible());
+    QCOMPARE(f.in<QComboBox>(d, "cboHour")->currentText(), QStringLiteral("05"));
+    QCOMPARE(f.in<QComboBox>(d, "cboMins")->currentText(), QStringLiteral("07"));
+    QCOMPARE(f.in<QComboBox>(d, "cboHour")->count(), 12); // not filled again
+    QCOMPARE(f.in<QLineEdit>(d, "txtMessage")->text(), QStringLiteral("Kept"));
+    QVERIFY(!f.main->state().alarmArmed);
+}
+
+void TestClock::unreadableLabelIsRefused_data()
+{
+    QTest::addColumn<QString>("typedHour");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("one digit typed") << "7" << "7:05";
+    QTest::newRow("no such hour") << "99" << "99:05";
+}
+
+void TestClock::unreadableLabelIsRefused()
+{
+    QFETCH(QString, typedHour);
+    QFETCH(QString, label);
+    ClockFixture f;
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    f.retype(f.in<QComboBox>(d, "cboHour")->lineEdit(), typedHour);
+    f.choose(f.in<QComboBox>(d, "cboMins"), QStringLiteral("05"));
+    QCOMPARE(f.in<QLabel>(d, "lblTime")->text(), label);
+    f.retype(f.in<QLineEdit>(d, "txtMessage"), QStringLiteral("Soon"));
+    f.click(f.in(d, "cmdOk"));
+    QCOMPARE(f.fakes.dialogs.asked.size(), 1);
+    QCOMPARE(f.fakes.dialogs.asked[0].text, QStringLiteral("Please choose the hour and the minute from their lists."));
+    QVERIFY(d->isVisible());
+    QCOMPARE(f.main->alarmDialog(), d);
+    QVERIFY(!f.main->state().alarmArmed);
+    QCOMPARE(f.main->state().alarmTime, QStringLiteral("00:00"));
+}
+
+void TestClock::alertBouncesAndBeeps()
+{
+    ClockFixture f(QTime(7, 5, 0));
+    f.fakes.screen.available = QRect(0, 0, 800, 600); // 12000 x 9000 twips
+    f.showClock();
+    f.arm(QStringLiteral("07:05"), QStringLiteral("Roll for initiative"));
+    f.tick();
+    AlarmAlert *a = f.main->alarmAlert();
+    QVERIFY(a);
+    QVERIFY(a->isVisible());
+    QVERIFY(a->windowState() & Qt::WindowMaximized);
+    QVERIFY(QTest::qWaitForWindowActive(a)); // a key reaches it
+    auto *label = f.in<QLabel>(a, "lblText");
+    QCOMPARE(label->text(), QStringLiteral("Roll for initiative"));
+    QCOMPARE(label->pos(), QPoint(24, 24)); // laid out at 360, 360 until the first tick
+    QCOMPARE(a->palette().color(QPalette::Window), QColor(192, 0, 0));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // Every tick of the mover: one reseed, one draw, one traversal.
+    FakeTimer *mover = f.fakes.timers.of(a, QStringLiteral("Timer1"));
+    FakeTimer *beeper = f.fakes.timers.of(a, QStringLiteral("Timer2"));
+    QCOMPARE(mover->interval(), 1);
+    QCOMPARE(beeper->interval(), 1);
+    const int reseeds = f.fakes.random.reseeds;
+    f.fakes.random.queue({0.99f}); // a step of 20, down and right
+    mover->fire();
+    QCOMPARE(f.fakes.random.reseeds, reseeds + 1);
+    QCOMPARE(a->bounceState().top, 8040);
+    QCOMPARE(a->bounceState().left, 8580);
+    QCOMPARE(a->bounceState().heading, 3);
+    QCOMPARE(label->pos(), QPoint(twips::toPixels(8580), twips::toPixels(8040)));
+    // In heading 2 the steps stay at 5 or below.
+    f.fakes.random.queue({0.99f, 0.99f});
+    mover->fire(); // up and right, to the right bound
+    QCOMPARE(a->bounceState().heading, 4);
+    mover->fire();
+    QVERIFY(a->bounceState().heading == 2 || a->bounceState().heading == 3);
+    // The beeper beeps on each of its ticks.
+    const int beeps = f.fakes.beeper.beeps;
+    beeper->fire();
+    beeper->fire();
+    QCOMPARE(f.fakes.beeper.beeps, beeps + 2);
+    QCOMPARE(f.fakes.beeper.sounds.last(), Sound::Bell);
+}
+
+void TestClock::alertDismissal_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("a click on the background") << "background" << true;
+    QTest::newRow("a click on the message") << "label" << false;
+    QTest::newRow("a letter key") << "key" << true;
+    QTest::newRow("Escape") << "escape" << true;
+    QTest::newRow("Shift alone types nothing") << "shift" << false;
+}
+
+void TestClock::alertDismissal()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, closes);
+    ClockFixture f(QTime(7, 5, 0));
+    f.showClock();
+    f.arm(QStringLiteral("07:05"));
+    f.tick();
+    QPointer<AlarmAlert> a = f.main->alarmAlert();
+    QVERIFY(a);
+    const int beeps = f.fakes.beeper.beeps;
+    auto *label = f.in<QLabel>(a, "lblText");
+    if (how == u"background")
+        QTest::mouseClick(a->windowHandle(), Qt::LeftButton, {}, QPoint(a->width() - 5, a->height() - 5));
+    else if (how == u"label")
+        QTest::mouseClick(a->windowHandle(), Qt::LeftButton, {}, label->geometry().center());
+    else if (how == u"key")
+        QTest::keyClick(a->windowHandle(), Qt::Key_Q);
+    else if (how == u"escape")
+        QTest::keyClick(a->windowHandle(), Qt::Key_Escape);
+    else
+        QTest::keyClick(a->windowHandle(), Qt::Key_Shift);
+    f.settle();
+    QCOMPARE(f.fakes.beeper.beeps, beeps + (closes ? 1 : 0));
+    if (closes) {
+        QTRY_VERIFY(a.isNull());
+        QVERIFY(f.fakes.timers.named(QStringLiteral("Timer2")).isEmpty()); // no more beeps
+    } else {
+        QVERIFY(a && a->isVisible());
+    }
+}
+
+void TestClock::secondAlarmShowsSameAlert()
+{
+    ClockFixture f(QTime(7, 5, 0));
+    f.showClock();
+    f.arm(QStringLiteral("07:05"), QStringLiteral("First"));
+    f.tick();
+    AlarmAlert *a = f.main->alarmAlert();
+    const bounce::State before = a->bounceState();
+    f.fakes.random.queue({0.5f});
+    f.fakes.timers.of(a, QStringLiteral("Timer1"))->fire();
+    const bounce::State moved = a->bounceState();
+    f.arm(QStringLiteral("07:06"), QStringLiteral("Second"));
+    f.setTime(QTime(7, 6, 0));
+    f.tick();
+    QCOMPARE(f.main->alarmAlert(), a);
+    QCOMPARE(f.in<QLabel>(a, "lblText")->text(), QStringLiteral("First"));
+    QCOMPARE(a->bounceState().top, moved.top); // not loaded again
+    QVERIFY(moved.top != before.top);
+    QVERIFY(!f.main->state().alarmArmed);
+}
+
+void TestClock::snap_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<bool>("clock");
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("success test only") << true << false;
+    QTest::newRow("clock only") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestClock::snap()
+{
+    QFETCH(bool, success);
+    QFETCH(bool, clock);
+    ClockFixture f;
+    f.shortcut(Qt::Key_F6); // the multiple-size roller, wider than the other
+    if (success)
+        f.click(f.w("chkSuccess"));
+    if (clock)
+        f.showClock();
+    // The player moves everything about.
+    f.roller().subWindow()->move(40, 25);
+    if (success)
+        f.main->successWindow()->subWindow()->move(300, 120);
+    if (clock)
+        f.clock()->subWindow()->move(7, 400);
+    const QPoint successAt = success ? f.main->successWindow()->subWindow()->pos() : QPoint();
+    f.item("mnuSnap")->trigger();
+    f.settle();
+    const Form &r = f.roller();
+    if (success) {
+        QCOMPARE(f.main->successWindow()->leftTwips(), float(r.widthTwips() + r.leftTwips()) + 5.0f);
+        QCOMPARE(f.main->successWindow()->topTwips(), r.topTwips());
+        QVERIFY(f.main->successWindow()->subWindow()->pos() != successAt);
+    }
+    if (clock) {
+        QCOMPARE(f.clock()->leftTwips(), r.leftTwips());
+        QCOMPARE(f.clock()->topTwips(), float(r.heightTwips() + r.topTwips()) + 5.0f);
+    }
+    QCOMPARE(f.roller().subWindow()->pos(), QPoint(40, 25)); // the roller stays
+    QVERIFY(!f.item("mnuSnap")->isChecked());
+}
+
+void TestClock::altLWithClockShown()
+{
+    ClockFixture f;
+    f.showClock();
+    f.click(f.w("chkSuccess"));
+    f.press(f.box("txtTargetNum"), Qt::Key_Tab); // into the options: the success window in use
+    for (int time = 0; time < 2; ++time) {
+        f.click(f.w("optGreat"));
+        f.shortcut(Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(f.w<QRadioButton>("optLess")->isChecked());
+        QVERIFY(!f.main->alarmDialog());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+    // The Alarm menu stays reachable without its letter.
+    QCOMPARE(f.item("mnuAlarm")->text(), QStringLiteral("Alarm"));
+    f.item("mnuAlarm")->trigger();
+    QVERIFY(f.main->alarmDialog());
+}
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"
