@@ -41,6 +41,7 @@ private Q_SLOTS:
     void captionsShownWhole();
     void accessKeysDoOneThing_data();
     void accessKeysDoOneThing();
+    void hiddenAlarmItemTakesNoKey();
     void tabLandsOnSelectedOption_data();
     void tabLandsOnSelectedOption();
     void disabledLooksDisabled();
@@ -224,6 +225,16 @@ void TestReadability::accessKeysDoOneThing()
         if (time == 0) // choose something else, for the second press to choose again
             f.click(f.w(successKey ? (chosen == u"optLess" ? "optGreat" : "optLess") : "opt6"));
     }
+}
+
+void TestReadability::hiddenAlarmItemTakesNoKey()
+{
+    Fixture f;
+    f.focus(f.w("lstResults"));
+    f.shortcut(Qt::Key_L, Qt::AltModifier);
+    QVERIFY(!f.main->alarmDialog());
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), f.w("lstResults"));
 }
 
 void TestReadability::tabLandsOnSelectedOption_data()
