@@ -106,11 +106,22 @@ void ClockWindow::Form_GotFocus()
 
 void ClockWindow::Timer1_Timer()
 {
+    // A thousand ticks a second, but the texts change once a second and
+    // once a minute: each is written out again only then.
     const QDateTime now = m_shell.services().clock.now();
-    lblTime->setText(text::formatWeekday(now.date()) + QStringLiteral("  ") + text::formatLongTime(now.time()));
-    const QDateTime again = m_shell.services().clock.now();
+    const qint64 second = now.date().toJulianDay() * 86400 + now.time().msecsSinceStartOfDay() / 1000;
+    if (second != m_shownSecond) {
+        m_shownSecond = second;
+        lblTime->setText(text::formatWeekday(now.date()) + QStringLiteral("  ") + text::formatLongTime(now.time()));
+    }
+    const QTime again = m_shell.services().clock.now().time();
+    const int minute = again.msecsSinceStartOfDay() / 60000;
+    if (minute != m_minute) {
+        m_minute = minute;
+        m_hourMinute = text::formatHourMinute(again);
+    }
     SharedState &state = m_shell.state();
-    if (state.alarmTime == text::formatHourMinute(again.time()) && state.alarmArmed) {
+    if (state.alarmTime == m_hourMinute && state.alarmArmed) {
         m_shell.services().beeper.beep(Sound::AlarmElapsed);
         m_shell.showAlarmAlert();
         state.alarmArmed = false;

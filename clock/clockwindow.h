@@ -44,4 +44,7 @@ private:
     QGroupBox *fraTime;
     QLabel *lblTime;
     bool m_resizing = false;
+    qint64 m_shownSecond = -1; // the second the caption shows
+    int m_minute = -1;         // the minute m_hourMinute was written for
+    QString m_hourMinute;
 };

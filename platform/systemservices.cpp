@@ -16,7 +16,16 @@
 
 #include "platform/twips.h"
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const
+{
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    // Offsets change (summer time) only on a whole minute.
+    if (ms / 60000 != m_minute) {
+        m_offsetSeconds = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+        m_minute = ms / 60000;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offsetSeconds);
+}
 
 qint64 SystemClock::ticks() const
 {
@@ -132,17 +141,22 @@ void SystemBeeper::beep(Sound sound)
 {
     if (m_playing.exchange(true))
         return; // merged into the sound still playing
-    if (m_context) {
+    // After a failure (no sound server, no device) libcanberra is tried
+    // again only now and then: every try loads its drivers afresh.
+    constexpr qint64 retryMs = 10000;
+    if (m_context && (!m_failed.isValid() || m_failed.elapsed() > retryMs)) {
         ca_proplist *props = nullptr;
         ca_proplist_create(&props);
         ca_proplist_sets(props, CA_PROP_EVENT_ID, sound == Sound::AlarmElapsed ? "alarm-clock-elapsed" : "bell");
         ca_proplist_sets(props, CA_PROP_EVENT_DESCRIPTION, "Alarm");
-        // Cached sounds start at once; the finish callback frees the next beep.
         ca_proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "volatile");
         const int played = ca_context_play_full(m_context, 1, props, &SystemBeeper::finished, this);
         ca_proplist_destroy(props);
-        if (played == CA_SUCCESS)
+        if (played == CA_SUCCESS) {
+            m_failed.invalidate();
             return;
+        }
+        m_failed.start();
     }
     m_playing = false;
     bell();

@@ -14,6 +14,13 @@ class SystemClock final : public Clock {
 public:
     QDateTime now() const override;
     qint64 ticks() const override;
+
+private:
+    // The local time's offset from UTC, asked of the system once a minute:
+    // asking costs a look at the time zone files, and the clock panel reads
+    // the time a thousand times a second.
+    mutable qint64 m_minute = -1;
+    mutable int m_offsetSeconds = 0;
 };
 
 // A 64-bit state advanced and finalised with the SplitMix64 mixer. Written
@@ -55,6 +62,7 @@ private:
     ca_context *m_context = nullptr;
     std::atomic<bool> m_playing{false};
     QElapsedTimer m_lastBell;
+    QElapsedTimer m_failed; // when libcanberra last failed to play
 };
 
 class QtTimers final : public Timers {
