@@ -54,9 +54,9 @@ MainWindow::MainWindow(Services &services) : m_services(services)
         {"mnuOptions", "mnuClock", "&Display Clock", Qt::Key_F7, Checkable, &MainWindow::mnuClock_Click},
         {nullptr, "mnuAlarm", "A&larm", {}, Hidden, &MainWindow::mnuAlarm_Click},
         {nullptr, "mnuHelp", "&Help", {}, NoFlag},
-        {"mnuHelp", "mnuCubeteerHelp", "Cubeteer Help...", Qt::Key_F1, NoFlag},
+        {"mnuHelp", "mnuCubeteerHelp", "Cubeteer Help...", Qt::Key_F1, NoFlag, &MainWindow::mnuCubeteerHelp_Click},
         {"mnuHelp", "mnuDash4", "-", {}, Separator},
-        {"mnuHelp", "mnuAbout", "About Cubeteer...", {}, NoFlag},
+        {"mnuHelp", "mnuAbout", "About Cubeteer...", {}, NoFlag, &MainWindow::mnuAbout_Click},
     };
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     buildMenus<MainWindow>(menuBar(), menus, this);
@@ -69,8 +69,10 @@ MainWindow::~MainWindow()
     // may reach it then.
     m_workspace->disconnect(this);
     m_workspace->viewport()->removeEventFilter(this);
-    for (QMdiSubWindow *sub : m_workspace->subWindowList())
+    for (QMdiSubWindow *sub : m_workspace->subWindowList()) {
         sub->removeEventFilter(this);
+        sub->disconnect(this);
+    }
 }
 
 SplashWindow *MainWindow::startUp()
@@ -147,14 +149,24 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
     switch (e->type()) {
     case QEvent::ChildAdded:
         if (watched == m_workspace->viewport())
-            if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(e)->child()))
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(e)->child())) {
                 sub->installEventFilter(this);
+                connect(sub, &QObject::destroyed, this, [this](QObject *gone) { m_childPlaces.remove(gone); });
+            }
         break;
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-        if (qobject_cast<QMdiSubWindow *>(watched))
-            holdChildWindows();
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(watched)) {
+            // Shown, or really moved or resized: not when the workspace
+            // scrolled because the player made this window smaller.
+            const QRect place = sub->geometry().translated(m_workspace->horizontalScrollBar()->value(),
+                                                           m_workspace->verticalScrollBar()->value());
+            if (e->type() == QEvent::Show || m_childPlaces.value(sub) != place) {
+                m_childPlaces.insert(sub, place);
+                holdChildWindow(sub);
+            }
+        }
         break;
     default:
         break;
@@ -162,15 +174,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
     return QMainWindow::eventFilter(watched, e);
 }
 
-void MainWindow::holdChildWindows()
+void MainWindow::holdChildWindow(const QMdiSubWindow *sub)
 {
-    if (!isVisible())
+    if (!isVisible() || !sub->isVisible())
         return;
-    QRect needed;
     const QPoint scrolled(m_workspace->horizontalScrollBar()->value(), m_workspace->verticalScrollBar()->value());
-    for (const QMdiSubWindow *sub : m_workspace->subWindowList())
-        if (sub->isVisible())
-            needed |= sub->geometry().translated(scrolled);
+    const QRect needed = sub->geometry().translated(scrolled);
     const QSize room = m_workspace->maximumViewportSize();
     const QSize grow(std::max(0, needed.right() + 1 - room.width()), std::max(0, needed.bottom() + 1 - room.height()));
     if (grow.isEmpty() && grow.width() <= 0 && grow.height() <= 0)
@@ -180,8 +189,10 @@ void MainWindow::holdChildWindows()
     const QSize most(screen.right() + 1 - frameGeometry().x() - frame.width(),
                      screen.bottom() + 1 - frameGeometry().y() - frame.height());
     const QSize wanted = (size() + grow).boundedTo(most).expandedTo(size());
-    if (wanted != size())
+    if (wanted != size()) {
         resize(wanted);
+        m_grownTo = size();
+    }
 }
 
 QAction *MainWindow::item(const char *name) const
@@ -243,6 +254,51 @@ void MainWindow::mnuAlarm_Click()
     m_alarm->show();
     m_alarm->raise();
     m_alarm->activateWindow();
+}
+
+void MainWindow::mnuCubeteerHelp_Click() { showHelp(); }
+
+void MainWindow::mnuAbout_Click()
+{
+    if (!m_about)
+        m_about = AboutWindow::load(*this, this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void MainWindow::showHelp()
+{
+    if (m_help) {
+        m_help->raise();
+        m_help->activateWindow();
+        return;
+    }
+    m_sizeBeforeHelp = size();
+    m_help = HelpWindow::load(*this, this);
+    connect(m_help, &HelpWindow::returned, this, &MainWindow::helpReturned);
+}
+
+void MainWindow::helpReturned()
+{
+    if (size() == m_grownTo && m_sizeBeforeHelp.isValid())
+        resize(m_sizeBeforeHelp);
+}
+
+void MainWindow::openHelpPage(const QString &name)
+{
+    QPointer<PicturePage> &page = m_pages[name];
+    if (!page) {
+        const help::PageRow *row = help::page(name);
+        if (!row)
+            qFatal("no help page named %s", qPrintable(name));
+        page = PicturePage::load(*this, *row);
+        connect(page, &PicturePage::unloaded, this, [this, name] { m_pages.remove(name); });
+    }
+    // Placed before it shows, so that it never shows elsewhere first.
+    page->moveTwips(0, 0);
+    page->subWindow()->show();
+    page->subWindow()->raise();
 }
 
 void MainWindow::mnuRoll_Click() { m_roller->cmdRoll_Click(); }

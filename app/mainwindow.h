@@ -17,7 +17,8 @@
 //   SharedState they all read.
 // - windows: dice/ (RollerWindow, the base of both rollers, SingleRoller and
 //   MultiRoller), success/ (SuccessWindow), clock/ (ClockWindow,
-//   AlarmDialog, AlarmAlert).
+//   AlarmDialog, AlarmAlert), help/ (HelpWindow, PicturePage for all six
+//   pages from help/pages, AboutWindow).
 // - app/: this window, the splash window and main.cpp: the one place that
 //   knows the concrete windows.
 //
@@ -34,6 +35,9 @@
 //   compares the time of day with it and, armed, beeps, shows the alarm
 //   alert and disarms -> the alert bounces the message and beeps until a
 //   click or a key.
+// - Help: F1 shows the help window, which hides the working windows; its
+//   buttons open the picture pages (made at build time from these very
+//   windows by tools/helppictures); Return brings the working windows back.
 // - Quitting: the close box or Action > Exit asks "Are you sure you wish to
 //   quit?"; Yes ends the program at once.
 
@@ -44,6 +48,9 @@
 #include "clock/alarmdialog.h"
 #include "clock/clockwindow.h"
 #include "dice/rollerwindow.h"
+#include "help/aboutwindow.h"
+#include "help/helpwindow.h"
+#include "help/picturepage.h"
 #include "roles/sharedstate.h"
 #include "roles/shell.h"
 #include "success/successwindow.h"
@@ -71,6 +78,8 @@ public:
     SuccessPanel *loadedSuccessPanel() override;
     ClockPanel *clockPanel() override;
     void showAlarmAlert() override;
+    void showHelp() override;
+    void openHelpPage(const QString &name) override;
 
     // The windows as they are, for tests and tools; null when not loaded.
     RollerWindow *rollerWindow() const { return m_roller; }
@@ -78,6 +87,9 @@ public:
     ClockWindow *clockWindow() const { return m_clock; }
     AlarmDialog *alarmDialog() const { return m_alarm; }
     AlarmAlert *alarmAlert() const { return m_alert; }
+    HelpWindow *helpWindow() const { return m_help; }
+    AboutWindow *aboutWindow() const { return m_about; }
+    PicturePage *helpPage(const QString &name) const { return m_pages.value(name); }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -85,9 +97,9 @@ protected:
 
 private:
     // Grows this window, keeping its top-left corner and within the
-    // screen's available area, until every shown child window lies inside
-    // the client area. It never shrinks by itself.
-    void holdChildWindows();
+    // screen's available area, until the child window lies inside the client
+    // area. It never shrinks by itself.
+    void holdChildWindow(const QMdiSubWindow *sub);
 
     void mnuRoll_Click();
     void mnuClear_Click();
@@ -98,6 +110,11 @@ private:
     void mnuSnap_Click();
     void mnuClock_Click();
     void mnuAlarm_Click();
+    void mnuCubeteerHelp_Click();
+    void mnuAbout_Click();
+    // Back from help: the size this window had before help opened, unless
+    // the player resized it meanwhile.
+    void helpReturned();
     // The menu titles yield the letters the window in use claims.
     void refreshAccessKeys();
     QAction *item(const char *name) const;
@@ -117,4 +134,12 @@ private:
     QPointer<ClockWindow> m_clock;
     QPointer<AlarmDialog> m_alarm;
     QPointer<AlarmAlert> m_alert;
+    QPointer<HelpWindow> m_help;
+    QPointer<AboutWindow> m_about;
+    QHash<QString, QPointer<PicturePage>> m_pages;
+    QSize m_sizeBeforeHelp;
+    QSize m_grownTo; // the size this window last grew to by itself
+    // Where each child window last stood, the scrolling taken out: a child
+    // that the workspace only scrolled has not moved.
+    QHash<QObject *, QRect> m_childPlaces;
 };

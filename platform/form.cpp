@@ -39,7 +39,11 @@ void Form::setClientPixels(const QSize &size)
 
 QMdiSubWindow *Form::openAsChild(QMdiArea *workspace, ChildFrame frame)
 {
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint;
+    if (frame.titleBar)
+        flags |= Qt::WindowTitleHint;
+    else
+        flags |= Qt::FramelessWindowHint;
     if (frame.controlBox)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     auto *sub = new QMdiSubWindow(workspace, flags);

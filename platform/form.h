@@ -17,6 +17,7 @@ class QPushButton;
 struct ChildFrame {
     enum Border { Fixed, Sizable } border = Fixed;
     bool controlBox = false; // a close box in the title bar
+    bool titleBar = true;    // none: a window with no caption and no control box
 };
 
 class Form : public QWidget {

@@ -1,11 +1,12 @@
 #pragma once
 // What a window may ask of the main window, which owns the windows: the
 // shared state, the services, the workspace that holds the child windows, the
-// roller of the current mode, the success test window, the clock panel and
-// the alarm alert.
+// roller of the current mode, the success test window, the clock panel, the
+// alarm alert and help.
 
 class ClockPanel;
 class QMdiArea;
+class QString;
 class Roller;
 class SuccessPanel;
 struct Services;
@@ -30,6 +31,13 @@ public:
     // Shows the alarm alert: loaded with the alarm's message when it is not
     // open, else only brought forward as it is.
     virtual void showAlarmAlert() = 0;
+
+    // Shows the help window: loaded (hiding the working windows) when it is
+    // not open, else only brought forward.
+    virtual void showHelp() = 0;
+    // Opens the help picture page of that name in the workspace's top-left
+    // corner, or moves it back there when it is open.
+    virtual void openHelpPage(const QString &name) = 0;
 
 protected:
     ~Shell() = default;

@@ -1,0 +1,83 @@
+#include "help/aboutwindow.h"
+
+#include <QPushButton>
+
+#include "help/pages.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "roles/shell.h"
+
+namespace {
+
+constexpr ControlRow controls[] = {
+    {"lblNotes", Kind::Label, "Notes", 120, 120, 735, 255, nullptr, nullptr, Plain, nullptr, nullptr,
+     "MS Sans Serif,12,bold"},
+    {"lblNoInterest", Kind::Label, "Which are probably of no interest to you (the user).", 480, 480, 3570, 195,
+     nullptr, nullptr, AutoSize},
+    {"lblParagraph1", Kind::Label,
+     "Cubeteer began as a small text-mode program, written one evening because typing a few lines seemed "
+     "easier than buying a bag of dice for the next game.",
+     120, 960, 4335, 975, nullptr, nullptr, WordWrap},
+    {"lblParagraph2", Kind::Label,
+     "Rewritten with windows, it kept growing: dice of every size, re-rolled sixes, a running total, success "
+     "tests, even a clock with an alarm. At our gaming table it became a running joke, consulted more often "
+     "than the rule books and blamed for every failed roll.",
+     120, 2040, 4335, 1815, nullptr, nullptr, WordWrap},
+    {"lblParagraph3", Kind::Label,
+     "Now it is yours. If you have suggestions, comments or errors to report, please write to the address "
+     "below; every letter is read.",
+     120, 3960, 4335, 855, nullptr, nullptr, WordWrap},
+    {"lblEMail", Kind::Label, "", 720, 4800, 3105, 240, nullptr, nullptr, Centred | AutoSize, nullptr,
+     "Contact address", "MS Sans Serif,9.75,bold"},
+    {"cmdBack", Kind::Button, "&Back to the  Cubeteer", 960, 5280, 975, 615},
+    {"cmdHelp", Kind::Button, "I need  HELP!", 2640, 5280, 1095, 615},
+};
+
+} // namespace
+
+AboutWindow::AboutWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmAbout"), owner), m_shell(shell)
+{
+    // A window of its own with a title and no close, minimise or maximise
+    // button, on the desktop's inactive-border grey.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("About Cubeteer"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Midlight));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setClientSize(4575, 6045);
+    buildControls(this, controls);
+    auto *email = control<QLabel>(QStringLiteral("lblEMail"));
+    email->setText(help::contactAddress);
+    email->adjustSize();
+    email->move(twips::toPixels(720 + 3105 / 2.0) - email->width() / 2, email->y());
+    auto *back = control<QPushButton>(QStringLiteral("cmdBack"));
+    setDefaultButton(back);
+    connect(back, &QPushButton::clicked, this, &AboutWindow::cmdBack_Click);
+    connect(control<QPushButton>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this,
+            &AboutWindow::cmdHelp_Click);
+}
+
+AboutWindow *AboutWindow::load(Shell &shell, QWidget *owner)
+{
+    auto *w = new AboutWindow(shell, owner);
+    const QSize screen = shell.services().screen.sizeTwips();
+    w->moveTwips((screen.width() - w->widthTwips()) / 2, (screen.height() - w->heightTwips()) / 2);
+    return w;
+}
+
+void AboutWindow::cmdHelp_Click()
+{
+    m_shell.showHelp();
+    unload();
+}
+
+void AboutWindow::cmdBack_Click() { unload(); }
+
+void AboutWindow::unload()
+{
+    hide();
+    Q_EMIT unloaded();
+    deleteLater();
+}

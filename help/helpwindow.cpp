@@ -1,0 +1,106 @@
+#include "help/helpwindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "help/pages.h"
+#include "platform/controls.h"
+#include "roles/clockpanel.h"
+#include "roles/roller.h"
+#include "roles/shell.h"
+#include "roles/successpanel.h"
+
+namespace {
+
+constexpr ControlRow controls[] = {
+    {"lblHelp1", Kind::Label,
+     "Here is where I (the designer) try to help you (the user) as best  I can, with as little actual effort on "
+     "my part as possible.",
+     120, 120, 5535, 495, nullptr, nullptr, WordWrap},
+    {"cmdMainPic", Kind::Button, "Click here for a view of the Main Form (one size die per roll).", 120, 840, 5535,
+     375},
+    {"cmdMainMult", Kind::Button, "Click here for a view of the Main Form (multiple sized dice per roll).", 120, 1440,
+     5535, 375},
+    {"cmdSuccess", Kind::Button, "Click here for a view of the Success Test Form.", 120, 2040, 5535, 375},
+    {"cmdAction", Kind::Button, "Click here for a view of the Action Menu items.", 120, 2640, 5535, 375},
+    {"cmdOptions", Kind::Button, "Click here for a view of the Options Menu items.", 120, 3240, 5535, 375},
+    {"cmdClock", Kind::Button, "Click here for an explanation of the Clock and its functions.", 120, 3840, 5535, 375},
+    {"cmdReturn", Kind::Button, "Click here to return to the Cubeteer.", 120, 4440, 5535, 375},
+    {"lbl2", Kind::Label,
+     "If you need more help than I've provided here, or to send a bug report, or just to tell me how you really "
+     "feel about the Cubeteer, please feel free to drop me a line at:",
+     120, 5040, 5535, 615, nullptr, nullptr, WordWrap},
+    {"Label1", Kind::Label, "", 120, 5640, 5535, 375, nullptr, nullptr, Centred, nullptr, "Contact address",
+     "MS Sans Serif,13.5,bold"},
+};
+
+} // namespace
+
+HelpWindow::HelpWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmHelp"), owner), m_shell(shell)
+{
+    // A window of its own with a close box, and no minimise or maximise
+    // button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Cubeteer Help"));
+    setWindowIcon(QIcon(QStringLiteral(":/help/helpicon.xpm")));
+    setClientSize(5805, 6285);
+    buildControls(this, controls);
+    control<QLabel>(QStringLiteral("Label1"))->setText(help::contactAddress);
+    for (const help::PageRow &page : help::pages) {
+        const QString name = QString::fromLatin1(page.name);
+        connect(control<QPushButton>(QString::fromLatin1(page.button)), &QPushButton::clicked, this,
+                [this, name] { m_shell.openHelpPage(name); });
+    }
+    connect(control<QPushButton>(QStringLiteral("cmdReturn")), &QPushButton::clicked, this,
+            &HelpWindow::cmdReturn_Click);
+}
+
+HelpWindow *HelpWindow::load(Shell &shell, QWidget *owner)
+{
+    auto *w = new HelpWindow(shell, owner);
+    w->moveTwips(3135, 2190);
+    w->Form_Load();
+    return w;
+}
+
+void HelpWindow::Form_Load()
+{
+    if (ClockPanel *clock = m_shell.clockPanel())
+        clock->form().subWindow()->hide();
+    Roller &roller = m_shell.roller();
+    roller.form().subWindow()->hide();
+    if (roller.successTicked())
+        if (SuccessPanel *success = m_shell.loadedSuccessPanel())
+            success->form().subWindow()->hide();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::cmdReturn_Click()
+{
+    if (m_returned)
+        return;
+    m_returned = true;
+    Roller &roller = m_shell.roller();
+    if (roller.successTicked())
+        if (SuccessPanel *success = m_shell.loadedSuccessPanel())
+            success->form().subWindow()->show();
+    roller.form().subWindow()->show();
+    if (ClockPanel *clock = m_shell.clockPanel())
+        clock->form().subWindow()->show();
+    hide();
+    Q_EMIT returned();
+    deleteLater();
+}
+
+// The close box does what Return does: closing help must never leave the
+// player with an empty main window.
+void HelpWindow::closeEvent(QCloseEvent *e)
+{
+    cmdReturn_Click();
+    e->accept();
+}

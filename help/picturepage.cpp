@@ -1,0 +1,72 @@
+#include "help/picturepage.h"
+
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/controls.h"
+#include "platform/twips.h"
+#include "roles/shell.h"
+
+PicturePage::PicturePage(Shell &shell, const help::PageRow &row)
+    : Form(QString::fromLatin1(row.name)), m_shell(shell), m_row(row),
+      m_picture(QStringLiteral(":/help/") + QString::fromLatin1(row.file))
+{
+    setClientSize(row.width, row.height);
+    const ControlRow label[] = {{row.label, Kind::Label, row.text, row.labelLeft, row.labelTop, row.labelWidth,
+                                 row.labelHeight, nullptr, nullptr,
+                                 unsigned(row.labelCentred ? Centred : Plain)
+                                     | unsigned(row.labelSizesToText ? AutoSize : Plain),
+                                 nullptr, nullptr, row.labelFont}};
+    buildControls(this, label);
+    auto *l = control<QLabel>(QString::fromLatin1(row.label));
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    if (row.labelCentred && row.labelSizesToText) // about its laid-out centre
+        l->move(twips::toPixels(row.labelLeft + row.labelWidth / 2.0) - l->width() / 2, l->y());
+    setAutoFillBackground(true);
+    QPalette own = palette();
+    own.setColor(QPalette::Window, row.whiteBackground ? QColor(Qt::white) : own.color(QPalette::Window));
+    setPalette(own);
+}
+
+PicturePage *PicturePage::load(Shell &shell, const help::PageRow &row)
+{
+    auto *page = new PicturePage(shell, row);
+    page->openAsChild(shell.workspace(), {ChildFrame::Fixed, false, false});
+    return page;
+}
+
+QRect PicturePage::shownPart() const
+{
+    // Inside the single-line border.
+    return rect().adjusted(1, 1, -1, -1).intersected(QRect(QPoint(0, 0), m_row.picture));
+}
+
+void PicturePage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_picture);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PicturePage::mouseReleaseEvent(QMouseEvent *e)
+{
+    // A click on the label goes to the label, which does nothing with it.
+    if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()))
+        Form_Click();
+}
+
+void PicturePage::Form_Click()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_shell.showHelp();
+    Q_EMIT unloaded();
+    subWindow()->hide();
+    subWindow()->deleteLater();
+}

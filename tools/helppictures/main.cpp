@@ -1,0 +1,533 @@
+// Makes the help pictures from the program's own windows. Each picture
+// opens the real windows offscreen in a fixed state (scripted dice, a fixed
+// time, menus opened), grabs them, paints a frame and caption for each
+// top-level window (the offscreen platform draws none), and adds an
+// underlined title and boxed callouts joined by lines to the parts they
+// explain. Beside each picture it writes where its title, callouts and
+// lines went, so that a test can check them against the page that shows
+// the picture.
+//
+//   helppictures OUTDIR
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QStyleFactory>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "app/mainwindow.h"
+#include "help/pages.h"
+#include "platform/appicon.h"
+#include "tests/support/fakes.h"
+
+namespace {
+
+QString outDir;
+
+[[noreturn]] void fail(const QString &what)
+{
+    std::fprintf(stderr, "helppictures: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The program's windows on fake services: a fixed time, scripted dice.
+struct Program {
+    FakeServices fakes;
+    MainWindow main{fakes.services};
+    Program()
+    {
+        fakes.clock.set(QDateTime(QDate(2026, 12, 12), QTime(21, 5, 7)));
+        main.MDIForm_Load();
+        settle();
+    }
+    template <class T = QWidget> T *in(QWidget *window, const char *name) const
+    {
+        auto *c = window->findChild<T *>(QString::fromLatin1(name));
+        if (!c)
+            fail(QStringLiteral("no control named %1").arg(QLatin1String(name)));
+        return c;
+    }
+    template <class T = QWidget> T *roller(const char *name) const { return in<T>(main.rollerWindow(), name); }
+    void type(QLineEdit *box, const QString &text)
+    {
+        box->setText(text);
+        settle();
+    }
+    void roll(int sides, std::initializer_list<int> faces)
+    {
+        fakes.random.queueFaces(sides, faces);
+        main.rollerWindow()->cmdRoll_Click();
+        settle();
+        if (!fakes.dialogs.asked.isEmpty())
+            fail(QStringLiteral("the roll asked: ") + fakes.dialogs.asked.first().text);
+    }
+    void trigger(const char *item)
+    {
+        main.findChild<QAction *>(QString::fromLatin1(item))->trigger();
+        settle();
+    }
+};
+
+// A top-level window as a desktop shows it: a border and a title bar with
+// the window's icon and caption, the same in every picture.
+QImage framed(QWidget *w, const QString &caption, const QIcon &icon)
+{
+    const QImage client = w->grab().toImage();
+    constexpr int bar = 22;
+    QImage out(client.width() + 2, client.height() + bar + 2, QImage::Format_RGB32);
+    QPainter p(&out);
+    p.fillRect(out.rect(), QColor(40, 70, 120));
+    QLinearGradient g(0, 1, 0, bar);
+    g.setColorAt(0, QColor(70, 120, 190));
+    g.setColorAt(1, QColor(40, 85, 150));
+    p.fillRect(QRect(1, 1, out.width() - 2, bar), g);
+    int x = 5;
+    if (!icon.isNull()) {
+        p.drawPixmap(x, 4, icon.pixmap(16, 16));
+        x += 21;
+    }
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(x, 1, out.width() - x - 24, bar), Qt::AlignVCenter | Qt::AlignLeft, caption);
+    p.drawImage(1, bar + 1, client);
+    return out;
+}
+
+// A picture: its image, and where its title and callouts went.
+class Picture {
+public:
+    Picture(const char *file, QSize size, QColor background = QColor(246, 244, 236))
+        : m_file(QString::fromLatin1(file)), m_image(size, QImage::Format_RGB32), m_painter(&m_image)
+    {
+        m_image.fill(background);
+        m_painter.setRenderHint(QPainter::Antialiasing);
+        m_painter.setRenderHint(QPainter::TextAntialiasing);
+        m_calloutFont = QFont(QStringLiteral("Liberation Sans"));
+        m_calloutFont.setPixelSize(12);
+    }
+
+    void title(const QString &text, QPoint at)
+    {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(24);
+        f.setBold(true);
+        f.setUnderline(true);
+        m_painter.setFont(f);
+        m_painter.setPen(QColor(20, 20, 60));
+        const QRect r = QFontMetrics(f).boundingRect(text).translated(at - QFontMetrics(f).boundingRect(text).topLeft());
+        m_painter.drawText(r, Qt::AlignLeft | Qt::AlignTop, text);
+        m_log << QStringLiteral("title %1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    void image(const QImage &img, QPoint at, qreal scale = 1)
+    {
+        const QRect r(at, (QSizeF(img.size()) * scale).toSize());
+        m_painter.drawImage(r, img);
+        m_painter.setPen(QColor(120, 120, 120));
+        m_painter.setBrush(Qt::NoBrush);
+        m_log << QStringLiteral("image %1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    // A callout to place in a column: its text and the part it explains.
+    struct Note {
+        QString text;
+        QRect target;
+    };
+
+    // Boxes of `width` at `x`, between `top` and `bottom`, each as near as it
+    // can be to the height of its target, in the targets' order.
+    void column(int x, int width, int top, int bottom, std::vector<Note> notes)
+    {
+        std::stable_sort(notes.begin(), notes.end(),
+                         [](const Note &a, const Note &b) { return a.target.center().y() < b.target.center().y(); });
+        constexpr int gap = 8;
+        std::vector<QRect> boxes;
+        int y = top;
+        for (const Note &n : notes) {
+            const int h = boxHeight(n.text, width);
+            y = std::max(y, n.target.center().y() - h / 2);
+            boxes.emplace_back(x, y, width, h);
+            y += h + gap;
+        }
+        // Too low: the column moves up as far as its top allows.
+        const int over = boxes.empty() ? 0 : boxes.back().bottom() + 1 - bottom;
+        for (int i = int(boxes.size()) - 1, shift = over; i >= 0 && shift > 0; --i) {
+            const int room = i == 0 ? boxes[0].top() - top : boxes[size_t(i)].top() - boxes[size_t(i) - 1].bottom() - 1 - gap;
+            boxes[size_t(i)].translate(0, -shift);
+            shift -= std::max(0, room);
+            for (size_t j = size_t(i) + 1; j < boxes.size(); ++j)
+                if (boxes[j].top() < boxes[j - 1].bottom() + 1 + gap)
+                    boxes[j].moveTop(boxes[j - 1].bottom() + 1 + gap);
+        }
+        // Each line ends just inside the side of its part that faces the
+        // column, so that it crosses no more of the window than it must.
+        for (size_t i = 0; i < notes.size(); ++i) {
+            const QRect t = notes[i].target;
+            // Just outside that side: the dot hides nothing of the part.
+            const QPoint end(x < t.center().x() ? t.left() - 3 : t.right() + 3, t.center().y());
+            callout(notes[i].text, boxes[i], end);
+        }
+    }
+
+    void callout(const QString &text, const QRect &box, QPoint target)
+    {
+        // The line leaves the box's nearer side, at the target's height
+        // where it can.
+        const QPoint from(target.x() < box.center().x() ? box.left() : box.right(),
+                          std::clamp(target.y(), box.top() + 6, box.bottom() - 6));
+        m_painter.setPen(QPen(QColor(150, 30, 30), 1.5));
+        m_painter.drawLine(from, target);
+        m_painter.setBrush(QColor(150, 30, 30));
+        m_painter.drawEllipse(QPointF(target), 3, 3);
+        m_painter.setPen(QPen(QColor(90, 70, 20), 1));
+        m_painter.setBrush(QColor(255, 250, 200));
+        m_painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        m_painter.setPen(QColor(30, 30, 30));
+        m_painter.setFont(m_calloutFont);
+        m_painter.drawText(box.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+        m_log << QStringLiteral("callout %1 %2 %3 %4 %5 %6")
+                     .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(target.x()).arg(target.y());
+    }
+
+    void save()
+    {
+        m_painter.end();
+        const QImage rgb = m_image.convertToFormat(QImage::Format_RGB888); // 24-bit colour
+        if (!rgb.save(outDir + u'/' + m_file))
+            fail(QStringLiteral("cannot write ") + m_file);
+        QFile log(outDir + u'/' + m_file + QStringLiteral(".callouts"));
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Text))
+            fail(QStringLiteral("cannot write the callouts of ") + m_file);
+        QTextStream(&log) << m_log.join(u'\n') << '\n';
+    }
+
+private:
+    int boxHeight(const QString &text, int width) const
+    {
+        const QRect r = QFontMetrics(m_calloutFont).boundingRect(QRect(0, 0, width - 12, 1000),
+                                                                 Qt::TextWordWrap, text);
+        return r.height() + 10;
+    }
+
+    QString m_file;
+    QImage m_image;
+    QPainter m_painter;
+    QFont m_calloutFont;
+    QStringList m_log;
+};
+
+// Where a control lands in a picture, with its main window's image drawn at
+// `origin` (frame and title bar included).
+QRect at(const MainWindow &main, const QWidget *c, QPoint origin)
+{
+    return QRect(origin + QPoint(1, 23) + c->mapTo(&main, QPoint(0, 0)), c->size());
+}
+
+QRect atItem(const MainWindow &main, QPoint origin, const char *menu)
+{
+    const QAction *a = main.findChild<QAction *>(QString::fromLatin1(menu));
+    const QRect r = main.menuBar()->actionGeometry(const_cast<QAction *>(a));
+    return r.translated(origin + QPoint(1, 23) + main.menuBar()->mapTo(&main, QPoint(0, 0)));
+}
+
+const QString mainCaption = QStringLiteral("Cubeteer v. 3.2 (beta)");
+
+void mainPic()
+{
+    Program p;
+    p.type(p.roller<QLineEdit>("txtDiceNum"), QStringLiteral("3"));
+    p.type(p.roller<QLineEdit>("txtBonus"), QStringLiteral("+2"));
+    p.roll(6, {4, 2, 5});
+    const QImage win = framed(&p.main, mainCaption, appIcon());
+    Picture pic("mainpic.png", {880, 606});
+    pic.title(QStringLiteral("The Main Form: one size of die per roll"), {14, 10});
+    const QPoint o(291, 120);
+    pic.image(win, o);
+    const MainWindow &m = p.main;
+    pic.column(12, 268, 70, 590,
+               {{QStringLiteral("The menu bar: Action rolls, clears and resets; Options chooses the roller and "
+                                "shows the clock; Help brings you here."),
+                 atItem(m, o, "mnuAction")},
+                {QStringLiteral("The size of the dice: 4, 6, 8, 10, 20 or 100 sides."), at(m, p.roller("opt4"), o)},
+                {QStringLiteral("Other: type any number of sides, 2 or more, in the box beside it."),
+                 at(m, p.roller("optOther"), o)},
+                {QStringLiteral("How many dice to roll: one or more."), at(m, p.roller("txtDiceNum"), o)},
+                {QStringLiteral("Reroll sixes: every 6 is rolled again and added to its die. Only with "
+                                "six-sided dice."),
+                 at(m, p.roller("chkSixes"), o)},
+                {QStringLiteral("Perform success test: opens the Success Test window, which counts the dice "
+                                "that reach your target."),
+                 at(m, p.roller("chkSuccess"), o)},
+                {QStringLiteral("Roll Dice rolls them; Enter and F2 do the same."), at(m, p.roller("cmdRoll"), o)},
+                {QStringLiteral("Clear Results empties the list and starts a new total."),
+                 at(m, p.roller("cmdClrRes"), o)}});
+    pic.column(600, 268, 70, 590,
+               {{QStringLiteral("The results: every die rolled, one a line."), at(m, p.roller("lstResults"), o)},
+                {QStringLiteral("The modifier, such as +2 or -1: it counts once in the total, typed before or "
+                                "after rolling."),
+                 at(m, p.roller("txtBonus"), o)},
+                {QStringLiteral("The total of every die since the last clear, with the modifier."),
+                 at(m, p.roller("txtTotal"), o)},
+                {QStringLiteral("Reset Form puts the window back as it was at the start."),
+                 at(m, p.roller("cmdClear"), o)},
+                {QStringLiteral("Exit asks, then quits the program."), at(m, p.roller("cmdExit"), o)}});
+    pic.save();
+}
+
+void mainMult()
+{
+    Program p;
+    p.trigger("mnuMultiples");
+    p.roller<QCheckBox>("chkDieSide_4")->setChecked(true);
+    p.type(p.roller<QLineEdit>("txtDiceNum_4"), QStringLiteral("2"));
+    p.roller<QCheckBox>("chkDieSide_20")->setChecked(true);
+    p.type(p.roller<QLineEdit>("txtDiceNum_20"), QStringLiteral("1"));
+    p.type(p.roller<QLineEdit>("txtBonus"), QStringLiteral("+1"));
+    p.fakes.random.queueFaces(4, {3, 1});
+    p.roll(20, {17});
+    p.main.rollerWindow()->setFocus();
+    settle();
+    const QImage win = framed(&p.main, mainCaption, appIcon());
+    Picture pic("mainmult.png", {1024, 768});
+    pic.title(QStringLiteral("The Main Form: several sizes of dice per roll"), {14, 10});
+    const QPoint o(330, 100);
+    pic.image(win, o);
+    const MainWindow &m = p.main;
+    pic.column(14, 300, 100, 660,
+               {{QStringLiteral("Tick each size of die you want and type how many of it in the box beside it."),
+                 at(m, p.roller("chkDieSide_4"), o)},
+                {QStringLiteral("Other: type its number of sides in the box beside it, then how many dice in "
+                                "the last box."),
+                 at(m, p.roller("txtOtherSide"), o)},
+                {QStringLiteral("Reroll sixes: open while six-sided dice are chosen; it re-rolls the sixes of "
+                                "the six-sided dice only."),
+                 at(m, p.roller("chkSixes"), o)},
+                {QStringLiteral("The modifier: counted once in the total."), at(m, p.roller("txtBonus"), o)},
+                {QStringLiteral("Roll Dice rolls every size ticked; Enter and F2 do the same."),
+                 at(m, p.roller("cmdRoll"), o)},
+                {QStringLiteral("Clear Results empties the list and starts a new total."),
+                 at(m, p.roller("cmdClrRes"), o)}});
+    pic.column(o.x() + win.width() + 16, 1024 - 14 - (o.x() + win.width() + 16) - 70, 100, 660,
+               {{QStringLiteral("The results, one group per size: its heading, its dice and its total."),
+                 at(m, p.roller("lstResults"), o)},
+                {QStringLiteral("The total of every die since the last clear, with the modifier."),
+                 at(m, p.roller("txtTotal"), o)},
+                {QStringLiteral("Reset Form unticks every size and empties the window."),
+                 at(m, p.roller("cmdClear"), o)},
+                {QStringLiteral("Exit asks, then quits the program."), at(m, p.roller("cmdExit"), o)}});
+    pic.save();
+}
+
+void successPic()
+{
+    Program p;
+    p.roller<QCheckBox>("chkSuccess")->setChecked(true);
+    settle();
+    SuccessWindow *s = p.main.successWindow();
+    p.type(p.in<QLineEdit>(s, "txtTargetNum"), QStringLiteral("4"));
+    p.type(p.roller<QLineEdit>("txtDiceNum"), QStringLiteral("6"));
+    p.roll(6, {1, 3, 4, 5, 6, 2});
+    p.main.rollerWindow()->setFocus();
+    settle();
+    const QImage win = s->subWindow()->grab().toImage();
+    Picture pic("successpic.png", {1024, 768});
+    pic.title(QStringLiteral("The Success Test Form"), {14, 10});
+    const QPoint o(250, 100);
+    pic.image(win, o);
+    const auto there = [&](const char *name) {
+        QWidget *c = p.in(s, name);
+        return QRect(o + c->mapTo(s->subWindow(), QPoint(0, 0)), c->size());
+    };
+    pic.column(12, 226, 100, 515,
+               {{QStringLiteral("The target number: what a die must reach to succeed, 2 or more."),
+                 there("txtTargetNum")},
+                {QStringLiteral("Greater than target: a die of the target or more succeeds. Less than target: a "
+                                "die of the target or less."),
+                 there("optGreat")},
+                {QStringLiteral("The successes: every die that reached the target."), there("lstSuccess")}});
+    pic.column(o.x() + win.width() + 14, 226, 100, 515,
+               {{QStringLiteral("The failures: every other die."), there("lstFailure")},
+                {QStringLiteral("The summary: successes out of the dice rolled since the last clear, and the "
+                                "success ratio."),
+                 there("txtSuccess")}});
+    pic.save();
+}
+
+// The menu of that name opened from the menu bar, grabbed; `offset` is
+// where it stands against the main window's client area.
+QImage openMenu(Program &p, const char *name, QPoint &offset)
+{
+    auto *menu = p.main.findChild<QMenu *>(QString::fromLatin1(name));
+    p.main.menuBar()->setActiveAction(menu->menuAction());
+    settle();
+    if (!menu->isVisible())
+        fail(QStringLiteral("the menu %1 did not open").arg(QLatin1String(name)));
+    offset = menu->pos() - p.main.mapToGlobal(QPoint(0, 0));
+    return menu->grab().toImage();
+}
+
+QRect atMenuItem(const QMenu *menu, const char *item, QPoint menuOrigin)
+{
+    const QAction *a = menu->findChild<QAction *>(QString::fromLatin1(item));
+    return menu->actionGeometry(const_cast<QAction *>(a)).translated(menuOrigin);
+}
+
+void actionMenu()
+{
+    Program p;
+    QPoint offset;
+    const QImage menu = openMenu(p, "mnuAction", offset);
+    const QImage win = framed(&p.main, mainCaption, appIcon());
+    const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuAction"));
+    Picture pic("actionmenu.png", {1024, 768}, Qt::white);
+    pic.title(QStringLiteral("The Action Menu"), {14, 10});
+    const QPoint o(12, 92);
+    pic.image(win, o);
+    const QPoint mo = o + QPoint(1, 23) + offset;
+    pic.image(menu, mo);
+    const int x = std::max(mo.x() + menu.width() + 30, o.x() + win.width() + 12);
+    pic.column(x, 498 - x, 92, 490,
+               {{QStringLiteral("Roll (F2): the same as the Roll Dice button."), atMenuItem(m, "mnuRoll", mo)},
+                {QStringLiteral("Clear (F3): the same as the Clear Results button."), atMenuItem(m, "mnuClear", mo)},
+                {QStringLiteral("Reset (F4): the same as the Reset Form button."), atMenuItem(m, "mnuReset", mo)},
+                {QStringLiteral("Exit: the same as the Exit button; it asks first."), atMenuItem(m, "mnuExit", mo)}});
+    pic.save();
+}
+
+void optionMenu()
+{
+    QImage small;
+    QPoint rollerInSmall;
+    {
+        Program q;
+        q.roller<QCheckBox>("chkSuccess")->setChecked(true);
+        q.trigger("mnuClock");
+        q.trigger("mnuSnap");
+        q.fakes.timers.fire(QStringLiteral("Timer1")); // the clock shows the time
+        q.main.rollerWindow()->setFocus();
+        settle();
+        small = framed(&q.main, mainCaption, appIcon());
+    }
+    Program p;
+    QPoint offset;
+    const QImage menu = openMenu(p, "mnuOptions", offset);
+    const QImage win = framed(&p.main, mainCaption, appIcon());
+    const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuOptions"));
+    Picture pic("optionmenu.png", {1024, 768});
+    pic.title(QStringLiteral("The Options Menu"), {14, 10});
+    const QPoint o(14, 92);
+    pic.image(win, o);
+    const QPoint mo = o + QPoint(1, 23) + offset;
+    pic.image(menu, mo);
+    const int x = std::max(mo.x() + menu.width() + 30, o.x() + win.width() + 14);
+    pic.column(x, 852 - x, 92, 470,
+               {{QStringLiteral("One Dice Side per Roll (F5): the roller of one size of die per roll."),
+                 atMenuItem(m, "mnuSingle", mo)},
+                {QStringLiteral("Multiple Dice Sides per Roll (F6): the roller of several sizes per roll."),
+                 atMenuItem(m, "mnuMultiples", mo)},
+                {QStringLiteral("Snap external forms to Main Form: puts the Success Test window back beside the "
+                                "roller and the clock under it."),
+                 atMenuItem(m, "mnuSnap", mo)},
+                {QStringLiteral("Display Clock (F7): shows the clock, and the Alarm menu with it, or hides them."),
+                 atMenuItem(m, "mnuClock", mo)}});
+    const qreal scale = 0.5;
+    const QPoint so(14, 496);
+    pic.image(small, so, scale);
+    pic.callout(QStringLiteral("Snapped: the Success Test window stands beside the roller and the clock under it."),
+                QRect(so.x() + int(small.width() * scale) + 30, so.y() + 40, 300, 44),
+                so + QPoint(int(small.width() * scale * 0.75), int(small.height() * scale * 0.3)));
+    pic.save();
+}
+
+void clockPic()
+{
+    Program p;
+    p.trigger("mnuClock");
+    p.fakes.timers.fire(QStringLiteral("Timer1")); // the caption shows the time
+    p.trigger("mnuAlarm");
+    AlarmDialog *d = p.main.alarmDialog();
+    p.in<QLineEdit>(d, "txtMessage")->setText(QStringLiteral("Dinner is ready"));
+    if (QWidget *focused = d->focusWidget()) // no text cursor in the picture
+        focused->clearFocus();
+    settle();
+    p.main.rollerWindow()->setFocus();
+    settle();
+    const QImage win = framed(&p.main, mainCaption, appIcon());
+    const QImage dialog = framed(d, d->windowTitle(), QIcon());
+    Picture pic("clock.png", {1024, 768});
+    pic.title(QStringLiteral("The Clock and the Alarm"), {14, 10});
+    const QPoint o(12, 92);
+    pic.image(win, o);
+    ClockWindow *c = p.main.clockWindow();
+    // The dialog stands over the roller, as it does over the main window;
+    // the clock under the roller and the Alarm menu stay in sight.
+    const QPoint dOrigin(170, 196);
+    pic.image(dialog, dOrigin);
+    const auto there = [&](const char *name) {
+        QWidget *w = p.in(d, name);
+        return QRect(dOrigin + QPoint(1, 23) + w->mapTo(d, QPoint(0, 0)), w->size());
+    };
+    const int x = dOrigin.x() + dialog.width() + 16;
+    pic.column(x, 704 - x, 92, 650,
+               {{QStringLiteral("Alarm: in the menu bar while the clock is displayed; it opens Alarm Set."),
+                 atItem(p.main, o, "mnuAlarm")},
+                {QStringLiteral("Choose the hour and the minute from their lists, then AM or PM."), there("cboMins")},
+                {QStringLiteral("The time the alarm will ring."), there("lblTime")},
+                {QStringLiteral("The message the alarm shows. A message is needed to set the alarm."),
+                 there("txtMessage")},
+                {QStringLiteral("Ok accepts and sets the alarm."), there("cmdOk")},
+                {QStringLiteral("Cancel leaves without setting it."), there("cmdCancel")},
+                {QStringLiteral("The clock: the day and the time, under the roller."), at(p.main, p.in(c, "lblTime"), o)}});
+    pic.save();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: helppictures OUTDIR\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    // The same look on every machine: the style's own palette, no theme.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    outDir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(outDir);
+    mainPic();
+    mainMult();
+    successPic();
+    actionMenu();
+    optionMenu();
+    clockPic();
+    return 0;
+}
