@@ -257,6 +257,7 @@ void TestHelp::aboutButtons()
     QCOMPARE(f.in<QLabel>(about, "lblEMail")->text(), help::contactAddress);
     QCOMPARE(f.in<QPushButton>(about, "cmdBack")->text(), QStringLiteral("&Back to the  Cubeteer"));
     QCOMPARE(f.in<QPushButton>(about, "cmdHelp")->text(), QStringLiteral("I need  HELP!"));
+    QVERIFY(f.in<QPushButton>(about, "cmdBack")->isDefault());
     for (auto *l : about->findChildren<QLabel *>())
         QVERIFY2(!l->wordWrap() || l->height() >= l->heightForWidth(l->width()), qPrintable(l->objectName()));
     if (how == u"enter")
