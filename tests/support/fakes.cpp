@@ -4,6 +4,10 @@
 
 float ReplayRandom::next()
 {
+    if (m_fractions.empty() && fallback) {
+        ++draws;
+        return fallback();
+    }
     if (m_fractions.empty())
         qFatal("ReplayRandom: the test scripted too few fractions");
     ++draws;
@@ -19,6 +23,10 @@ Answer ScriptedDialogs::message(const QString &text, Buttons buttons, const QStr
         onAsk(asked.last());
     if (buttons == Buttons::Ok)
         return Answer::Ok;
+    if (m_script.empty() && answerer) {
+        const auto a = answerer(asked.last());
+        return std::holds_alternative<Answer>(a) ? std::get<Answer>(a) : Answer::No;
+    }
     if (m_script.empty() || !std::holds_alternative<Answer>(m_script.front()))
         qFatal("ScriptedDialogs: no scripted answer for the message \"%s\"", qPrintable(text));
     const Answer a = std::get<Answer>(m_script.front());
@@ -31,6 +39,10 @@ QString ScriptedDialogs::input(const QString &prompt, const QString &defaultText
     asked.append({Asked::Input, prompt, {}, Buttons::Ok, Icon::None, defaultText});
     if (onAsk)
         onAsk(asked.last());
+    if (m_script.empty() && answerer) {
+        const auto a = answerer(asked.last());
+        return std::holds_alternative<QString>(a) ? std::get<QString>(a) : QString();
+    }
     if (m_script.empty() || !std::holds_alternative<QString>(m_script.front()))
         qFatal("ScriptedDialogs: no scripted answer for the input box \"%s\" (default \"%s\")",
                qPrintable(prompt), qPrintable(defaultText));

@@ -56,6 +56,9 @@ public:
     qsizetype left() const { return qsizetype(m_fractions.size()); }
     int reseeds = 0;
     int draws = 0;
+    // Where the queue is empty, fractions come from here; unset, a test
+    // that scripted too few fractions fails.
+    std::function<float()> fallback;
 
 private:
     std::deque<float> m_fractions;
@@ -89,6 +92,9 @@ public:
     QList<Asked> asked;
     // Called as each box opens, before it is answered.
     std::function<void(const Asked &)> onAsk;
+    // Answers what the script does not; unset, an unscripted box fails the
+    // test run.
+    std::function<std::variant<Answer, QString>(const Asked &)> answerer;
 
 private:
     std::deque<std::variant<Answer, QString>> m_script;
