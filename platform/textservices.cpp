@@ -136,8 +136,8 @@ int ordinalCompare(const QString &a, const QString &b)
 Currency Currency::fromDouble(double v)
 {
     // The product rounded to a double can land on a half that the exact
-    // product is not on, or leave one it is on. fma gives the rounding error
-    // exactly, and the error decides.
+    // product is only near (0.00005 * 10 000 is a shade above 0.5). fma gives
+    // the rounding error exactly, and the error decides such ties.
     const double product = v * 10000.0;
     const double error = std::fma(v, 10000.0, -product);
     constexpr double integersOnly = 4503599627370496.0; // 2^52: no halves above
