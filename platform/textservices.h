@@ -15,19 +15,25 @@ namespace text {
 // False for the empty text, a lone sign or point, exponents and letters.
 bool isNumeric(const QString &s);
 
-// The number a numeric text stands for; nullopt when it is not numeric.
+// The number a numeric text stands for, rounded to the nearest double (to
+// infinity beyond the largest, to zero below the smallest); nullopt when it
+// is not numeric.
 std::optional<double> toDouble(const QString &s);
 
 // Floating point to a 16-bit integer, rounding half to even; nullopt outside
 // -32768..32767 (after rounding) or for a value that is not finite.
 std::optional<qint16> toInt16(double v);
 
-// Text to a 16-bit integer, rounding half to even; nullopt for a text that is
-// not numeric or a value outside -32768..32767 after rounding.
+// Text to a 16-bit integer, rounding the exact decimal value half to even
+// ("2.5" is 2, "2.5000000000000000001" is 3); nullopt for a text that is not
+// numeric or a value outside -32768..32767 after rounding. Any number of
+// digits is read.
 std::optional<qint16> toInt16(const QString &s);
 
-// Text to a 64-bit integer, half to even; used for the total box, which can
-// show any total the program has written.
+// Text to a 64-bit integer, rounding the exact decimal value half to even;
+// nullopt for a text that is not numeric or a value outside qint64's range
+// after rounding. Used for the total box, which can show any total the
+// program has written.
 std::optional<qint64> toInt64(const QString &s);
 
 // Integer to text: no leading zeros or blanks, "-" for negatives.
@@ -40,7 +46,8 @@ int ordinalCompare(const QString &a, const QString &b);
 // Currency: a 64-bit count of ten-thousandths.
 struct Currency {
     qint64 tenThousandths = 0;
-    // Multiplies by 10 000 and rounds half to even.
+    // Multiplies by 10 000 and rounds the exact product half to even. v must
+    // be finite with a product inside qint64 (|v| below about 9.2e14).
     static Currency fromDouble(double v);
     friend bool operator==(Currency, Currency) = default;
 };

@@ -11,6 +11,8 @@ class TestTextServices : public QObject {
 private slots:
     void isNumeric_data();
     void isNumeric();
+    void toDouble_data();
+    void toDouble();
     void toInt16Text_data();
     void toInt16Text();
     void toInt16Double_data();
@@ -70,6 +72,30 @@ void TestTextServices::isNumeric()
     QCOMPARE(text::toDouble(input).has_value(), numeric);
 }
 
+void TestTextServices::toDouble_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<double>("expected");
+
+    const QString zeros(5000, u'0');
+    QTest::newRow("decimal") << " 2.5 " << 2.5;
+    QTest::newRow("no whole part") << "-.25" << -0.25;
+    QTest::newRow("too small rounds to zero") << "0." + zeros + "1" << 0.0;
+    QTest::newRow("negative too small rounds to zero") << "-." + zeros + "1" << 0.0;
+    QTest::newRow("too large is infinite") << "1" + zeros << std::numeric_limits<double>::infinity();
+    QTest::newRow("negative too large is infinite") << "-1" + zeros << -std::numeric_limits<double>::infinity();
+    QTest::newRow("long leading zeros") << zeros + "7.5" << 7.5;
+}
+
+void TestTextServices::toDouble()
+{
+    QFETCH(QString, input);
+    QFETCH(double, expected);
+    const std::optional<double> got = text::toDouble(input);
+    QVERIFY(got);
+    QCOMPARE(*got, expected);
+}
+
 // expected < -32768 stands for "no value".
 constexpr int noValue = -40000;
 
@@ -93,6 +119,20 @@ void TestTextServices::toInt16Text_data()
     QTest::newRow("below bottom") << "-32769" << noValue;
     QTest::newRow("far above top") << "40000" << noValue;
     QTest::newRow("overlong digits") << QString(400, u'9') << noValue;
+    QTest::newRow("half up to even 4") << "3.5" << 4;
+    QTest::newRow("negative half to even 0") << "-0.5" << 0;
+    QTest::newRow("past half beyond a double's digits") << "2.5000000000000000001" << 3;
+    QTest::newRow("below half beyond a double's digits") << "2.4999999999999999999" << 2;
+    QTest::newRow("top below half beyond a double's digits") << "32767.4999999999999999999" << 32767;
+    QTest::newRow("bottom past half beyond a double's digits") << "-32768.5000000000000000001" << noValue;
+    QTest::newRow("signed point half") << "+.5" << 0;
+    QTest::newRow("no fraction digits") << "5." << 5;
+    QTest::newRow("thousands of leading zeros") << QString(5000, u'0') + "12.5" << 12;
+    QTest::newRow("thousands of leading zeros at the bottom") << "-" + QString(5000, u'0') + "32768" << -32768;
+    QTest::newRow("tiny fraction after thousands of zeros") << "0." + QString(5000, u'0') + "1" << 0;
+    QTest::newRow("tie broken after thousands of zeros") << "0.5" + QString(5000, u'0') + "1" << 1;
+    QTest::newRow("tie with thousands of trailing zeros") << "1.5" + QString(5000, u'0') << 2;
+    QTest::newRow("thousands of digits past 64 bits") << "1" + QString(5000, u'0') << noValue;
     QTest::newRow("not numeric") << "abc" << noValue;
     QTest::newRow("empty") << "" << noValue;
 }
@@ -150,6 +190,18 @@ void TestTextServices::toInt64_data()
     QTest::newRow("negative") << "-5" << true << Q_INT64_C(-5);
     QTest::newRow("above 16 bits") << "32777" << true << Q_INT64_C(32777);
     QTest::newRow("half to even") << "2.5" << true << Q_INT64_C(2);
+    QTest::newRow("past half beyond a double's digits") << "2.5000000000000000001" << true << Q_INT64_C(3);
+    QTest::newRow("integer no double holds") << "9007199254740993" << true << Q_INT64_C(9007199254740993);
+    QTest::newRow("top") << "9223372036854775807" << true << std::numeric_limits<qint64>::max();
+    QTest::newRow("bottom") << "-9223372036854775808" << true << std::numeric_limits<qint64>::min();
+    QTest::newRow("half to even below the top") << "9223372036854775806.5" << true << Q_INT64_C(9223372036854775806);
+    QTest::newRow("top half rounds out of range") << "9223372036854775807.5" << false << Q_INT64_C(0);
+    QTest::newRow("bottom half rounds to even") << "-9223372036854775808.5" << true << std::numeric_limits<qint64>::min();
+    QTest::newRow("above top") << "9223372036854775808" << false << Q_INT64_C(0);
+    QTest::newRow("below bottom") << "-9223372036854775809" << false << Q_INT64_C(0);
+    QTest::newRow("beyond 64 bits") << "18446744073709551616" << false << Q_INT64_C(0);
+    QTest::newRow("thousands of leading zeros") << "-" + QString(5000, u'0') + "9223372036854775808" << true << std::numeric_limits<qint64>::min();
+    QTest::newRow("tiny fraction after thousands of zeros") << "0." + QString(5000, u'0') + "1" << true << Q_INT64_C(0);
     QTest::newRow("not numeric") << "x" << false << Q_INT64_C(0);
     QTest::newRow("empty") << "" << false << Q_INT64_C(0);
 }
@@ -203,6 +255,11 @@ void TestTextServices::currencyFromDouble_data()
     QTest::newRow("negative tie to even") << -0.03125 << Q_INT64_C(-312);
     QTest::newRow("above one") << 2.5 << Q_INT64_C(25000);
     QTest::newRow("large") << 123456.7891 << Q_INT64_C(1234567891);
+    QTest::newRow("1/20000 product rounds onto a half") << 1.0 / 20000 << Q_INT64_C(1);
+    QTest::newRow("0.00025 product rounds onto an even half") << 0.00025 << Q_INT64_C(3);
+    QTest::newRow("0.00035 product rounds onto an odd half") << 0.00035 << Q_INT64_C(3);
+    QTest::newRow("0.12345 product rounds onto a half") << 0.12345 << Q_INT64_C(1235);
+    QTest::newRow("product beyond a double's integers") << 6175113355574.612 << Q_INT64_C(61751133555746123);
 }
 
 void TestTextServices::currencyFromDouble()
@@ -220,6 +277,8 @@ void TestTextServices::formatPercent_data()
     QTest::newRow("above a hundred percent") << Q_INT64_C(25000) << "250.00%";
     QTest::newRow("negative, no whole part") << Q_INT64_C(-67) << "-.67%";
     QTest::newRow("negative with whole part") << Q_INT64_C(-12345) << "-123.45%";
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max() << "92233720368547758.07%";
+    QTest::newRow("lowest") << std::numeric_limits<qint64>::min() << "-92233720368547758.08%";
 }
 
 void TestTextServices::formatPercent()
