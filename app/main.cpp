@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <random>
 
 #include "app/mainwindow.h"
 #include "platform/appicon.h"
@@ -14,16 +13,8 @@ int main(int argc, char *argv[])
         QStringLiteral("%1.%2.%3").arg(appinfo::major).arg(appinfo::minor).arg(appinfo::revision));
     QApplication::setWindowIcon(appIcon());
 
-    SystemClock clock;
-    MixingRandom random(clock, std::random_device{}());
-    QtDialogs dialogs;
-    SystemBeeper beeper;
-    AppEnder ender;
-    QtTimers timers;
-    QtScreen screen;
-    Services services{clock, random, dialogs, beeper, ender, timers, screen};
-
-    MainWindow main(services);
+    SystemServices system;
+    MainWindow main(system.services);
     main.startUp();
     return app.exec();
 }

@@ -247,13 +247,21 @@ void MainWindow::mnuClock_Click()
     refreshAccessKeys();
 }
 
+namespace {
+// A window of its own brought to the front, as showing a loaded window does.
+void bringForward(QWidget *w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+} // namespace
+
 void MainWindow::mnuAlarm_Click()
 {
     if (!m_alarm)
         m_alarm = AlarmDialog::load(*this, this);
-    m_alarm->show();
-    m_alarm->raise();
-    m_alarm->activateWindow();
+    bringForward(m_alarm);
 }
 
 void MainWindow::mnuCubeteerHelp_Click() { showHelp(); }
@@ -262,16 +270,13 @@ void MainWindow::mnuAbout_Click()
 {
     if (!m_about)
         m_about = AboutWindow::load(*this, this);
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    bringForward(m_about);
 }
 
 void MainWindow::showHelp()
 {
     if (m_help) {
-        m_help->raise();
-        m_help->activateWindow();
+        bringForward(m_help);
         return;
     }
     m_sizeBeforeHelp = size();

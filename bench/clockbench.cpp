@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QTimer>
 #include <cstdio>
-#include <random>
 #include <sys/resource.h>
 
 #include "app/mainwindow.h"
@@ -32,14 +31,8 @@ double cpuSeconds()
 int runMode(const QString &mode, int seconds, int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    SystemClock clock;
-    MixingRandom random(clock, std::random_device{}());
-    QtDialogs dialogs;
-    SystemBeeper beeper;
-    AppEnder ender;
-    QtTimers timers;
-    QtScreen screen;
-    Services services{clock, random, dialogs, beeper, ender, timers, screen};
+    SystemServices system;
+    Services &services = system.services;
     std::unique_ptr<MainWindow> main;
     QTimer bare;
     if (mode == u"bare") {

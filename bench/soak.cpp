@@ -12,7 +12,6 @@
 #include <QSet>
 #include <QTimer>
 #include <cstdio>
-#include <random>
 #include <unistd.h>
 
 #include "app/mainwindow.h"
@@ -61,15 +60,8 @@ int main(int argc, char *argv[])
     const int clockMinutes = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 60;
     const int alertMinutes = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 10;
 
-    SystemClock clock;
-    MixingRandom random(clock, std::random_device{}());
-    QtDialogs dialogs;
-    SystemBeeper beeper;
-    AppEnder ender;
-    QtTimers timers;
-    QtScreen screen;
-    Services services{clock, random, dialogs, beeper, ender, timers, screen};
-    MainWindow main(services);
+    SystemServices system;
+    MainWindow main(system.services);
     main.MDIForm_Load();
     main.findChild<QAction *>(QStringLiteral("mnuClock"))->trigger();
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QTimer>
 #include <chrono>
+#include <random>
 #if defined(__x86_64__) || defined(__i386__)
 #include <x86intrin.h>
 #endif
@@ -209,3 +210,5 @@ QSize QtScreen::sizeTwips() const
     const QSize px = s ? s->size() : QSize(800, 600);
     return {px.width() * twips::perPixel, px.height() * twips::perPixel};
 }
+
+SystemServices::SystemServices() : random(clock, std::random_device{}()) {}

@@ -80,3 +80,17 @@ class AppEnder final : public Ender {
 public:
     void end() override;
 };
+
+// The real services, in one bundle for the program (and the programs that
+// measure it).
+struct SystemServices {
+    SystemClock clock;
+    MixingRandom random;
+    QtDialogs dialogs;
+    SystemBeeper beeper;
+    AppEnder ender;
+    QtTimers timers;
+    QtScreen screen;
+    Services services{clock, random, dialogs, beeper, ender, timers, screen};
+    SystemServices();
+};
