@@ -64,6 +64,9 @@ AlarmAlert *AlarmAlert::load(Shell &shell, QWidget *owner)
 
 void AlarmAlert::showAgain()
 {
+    // The whole available area even where no window manager maximises, so
+    // that the window shows all of the area the message bounces in.
+    setGeometry(m_shell.services().screen.availableGeometry(this));
     showMaximized();
     raise();
     activateWindow();
