@@ -29,8 +29,8 @@ MainWindow::MainWindow(Services &services) : m_services(services)
     setWindowIcon(appIcon());
     m_workspace = new QMdiArea(this);
     m_workspace->setObjectName(QStringLiteral("workspace"));
-    // Child windows may lie outside the client area (the success test window
-    // beside the roller): scroll bars let the player reach them.
+    // This window grows to hold a child window shown or moved partly outside
+    // it, as far as the screen allows; scroll bars reach the rest.
     m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_workspace->viewport()->installEventFilter(this);
