@@ -12,6 +12,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(appinfo::major).arg(appinfo::minor).arg(appinfo::revision));
     QApplication::setWindowIcon(appIcon());
+    // Desktops (Wayland ones above all) match the windows to the menu entry
+    // and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Cubeteer"));
 
     SystemServices system;
     MainWindow main(system.services);
