@@ -137,6 +137,12 @@ void MultiRoller::cmdRoll_Click()
         return;
     v.rollSum = 0;
     DieLists lists;
+    // Room for every die and group line at once, rather than group by group.
+    qsizetype lines = 0;
+    for (int i : sizes)
+        if (chkDieSide(i)->isChecked())
+            lines += std::max<qint16>(text::toInt16(txtDiceNum(i)->text()).value_or(0), 0) + 3;
+    lists.results.reserve(lines);
     for (int i : sizes) {
         if (!chkDieSide(i)->isChecked())
             continue;
@@ -167,7 +173,6 @@ void MultiRoller::RollDiceGroup(DieLists &lists)
     v.diceTotal += v.diceToRoll;
     lists.results.addText(QStringLiteral("** %1 d%2 **").arg(v.diceToRoll).arg(v.dieSides));
     qint64 groupSum = 0;
-    lists.results.reserve(lists.results.size() + v.diceToRoll + 2);
     while (v.diceDone < v.diceToRoll) {
         m_engine.dieStep(v, *this, lists, true);
         groupSum += v.dieValue;

@@ -11,9 +11,7 @@
 #include <QTimer>
 #include <chrono>
 #include <random>
-#if defined(__x86_64__) || defined(__i386__)
-#include <x86intrin.h>
-#endif
+#include <ctime>
 
 #include "platform/twips.h"
 
@@ -30,14 +28,12 @@ QDateTime SystemClock::now() const
 
 qint64 SystemClock::ticks() const
 {
-#if defined(__x86_64__) || defined(__i386__)
-    // The processor's time-stamp counter: a few cycles to read, against some
-    // twenty nanoseconds for the system clock, and a roll reads it per die.
-    return qint64(__rdtsc());
-#else
-    using namespace std::chrono;
-    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
-#endif
+    // The coarse monotonic clock: a few nanoseconds to read, against twenty
+    // for the fine one, and a roll reads it for every die. The reseed mixes
+    // the old state in, so dice differ while it has not moved.
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 namespace {
