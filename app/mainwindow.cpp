@@ -182,7 +182,7 @@ void MainWindow::holdChildWindow(const QMdiSubWindow *sub)
     const QRect needed = sub->geometry().translated(scrolled);
     const QSize room = m_workspace->maximumViewportSize();
     const QSize grow(std::max(0, needed.right() + 1 - room.width()), std::max(0, needed.bottom() + 1 - room.height()));
-    if (grow.isEmpty() && grow.width() <= 0 && grow.height() <= 0)
+    if (grow.isNull()) // it lies inside already
         return;
     const QRect screen = m_services.screen.availableGeometry(this);
     const QSize frame = frameGeometry().size() - size();

@@ -8,7 +8,6 @@
 #include "clock/alarmtime.h"
 #include "platform/controls.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "roles/sharedstate.h"
 #include "roles/shell.h"
 
@@ -35,9 +34,7 @@ constexpr ControlRow controls[] = {
 
 AlarmDialog::AlarmDialog(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmAlarm"), owner), m_shell(shell)
 {
-    // A window of its own, with a title and no close, minimise or maximise
-    // button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    standAlone();
     setWindowTitle(QStringLiteral("Alarm Set"));
     setClientSize(3270, 2535);
     buildControls(this, controls);
@@ -87,10 +84,7 @@ void AlarmDialog::cbo_Click() { showTime(cboHour->currentText() + u':' + cboMins
 void AlarmDialog::showTime(const QString &time)
 {
     lblTime->setText(time);
-    // Sized to its text about its laid-out centre.
-    lblTime->adjustSize();
-    const int centre = twips::toPixels(1290 + 795 / 2.0);
-    lblTime->move(centre - lblTime->width() / 2, lblTime->y());
+    fitToText(lblTime);
 }
 
 void AlarmDialog::cmdOk_Click()

@@ -161,7 +161,6 @@ void SingleRoller::cmdClear_Click()
         optFixed_Click(6);
     else
         m_sizes->button(6)->setChecked(true);
-    tabToChecked(m_sizes);
     chkSixes->setChecked(false);
     chkSuccess->setChecked(false);
     txtBonus->setText(QStringLiteral("0"));

@@ -5,7 +5,6 @@
 #include "help/pages.h"
 #include "platform/controls.h"
 #include "platform/services.h"
-#include "platform/twips.h"
 #include "roles/shell.h"
 
 namespace {
@@ -38,10 +37,9 @@ constexpr ControlRow controls[] = {
 
 AboutWindow::AboutWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmAbout"), owner), m_shell(shell)
 {
-    // A window of its own with a title and no close, minimise or maximise
-    // button, on the desktop's inactive-border grey.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    standAlone();
     setWindowTitle(QStringLiteral("About Cubeteer"));
+    // On the desktop's inactive-border grey.
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Midlight));
     setPalette(p);
@@ -50,8 +48,7 @@ AboutWindow::AboutWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("fr
     buildControls(this, controls);
     auto *email = control<QLabel>(QStringLiteral("lblEMail"));
     email->setText(help::contactAddress);
-    email->adjustSize();
-    email->move(twips::toPixels(720 + 3105 / 2.0) - email->width() / 2, email->y());
+    fitToText(email);
     auto *back = control<QPushButton>(QStringLiteral("cmdBack"));
     setDefaultButton(back);
     connect(back, &QPushButton::clicked, this, &AboutWindow::cmdBack_Click);

@@ -40,10 +40,7 @@ constexpr ControlRow controls[] = {
 
 HelpWindow::HelpWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmHelp"), owner), m_shell(shell)
 {
-    // A window of its own with a close box, and no minimise or maximise
-    // button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    standAlone(true);
     setWindowTitle(QStringLiteral("Cubeteer Help"));
     setWindowIcon(QIcon(QStringLiteral(":/help/helpicon.xpm")));
     setClientSize(5805, 6285);

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "platform/controls.h"
-#include "platform/twips.h"
 #include "roles/shell.h"
 
 PicturePage::PicturePage(Shell &shell, const help::PageRow &row)
@@ -24,8 +23,6 @@ PicturePage::PicturePage(Shell &shell, const help::PageRow &row)
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
     l->setPalette(p);
-    if (row.labelCentred && row.labelSizesToText) // about its laid-out centre
-        l->move(twips::toPixels(row.labelLeft + row.labelWidth / 2.0) - l->width() / 2, l->y());
     setAutoFillBackground(true);
     QPalette own = palette();
     own.setColor(QPalette::Window, row.whiteBackground ? QColor(Qt::white) : own.color(QPalette::Window));

@@ -308,13 +308,18 @@ void focusFirstTabStop(QWidget *window)
     }
 }
 
+QChar accessKeyOf(const QString &caption)
+{
+    const QKeySequence k = QKeySequence::mnemonic(caption);
+    return k.isEmpty() ? QChar() : QChar(k[0].key()).toUpper();
+}
+
 QSet<QChar> accessKeys(const QWidget *window)
 {
     QSet<QChar> keys;
     const auto add = [&keys](const QString &caption) {
-        const QKeySequence k = QKeySequence::mnemonic(caption);
-        if (!k.isEmpty())
-            keys.insert(QChar(k[0].key()).toUpper());
+        if (const QChar key = accessKeyOf(caption); !key.isNull())
+            keys.insert(key);
     };
     for (const QAbstractButton *b : window->findChildren<QAbstractButton *>())
         if (b->isVisibleTo(window))
@@ -323,6 +328,18 @@ QSet<QChar> accessKeys(const QWidget *window)
         if (l->buddy() && l->isVisibleTo(window))
             add(l->text());
     return keys;
+}
+
+namespace {
+constexpr char centreProperty[] = "cubeteerCentre2"; // twice the designed centre, exact
+}
+
+void fitToText(QLabel *label)
+{
+    label->adjustSize();
+    const QVariant centre2 = label->property(centreProperty);
+    if (centre2.isValid())
+        label->move((centre2.toInt() - label->width()) / 2, label->y());
 }
 
 void growToHold(QWidget *container)
@@ -404,8 +421,11 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
         const ControlRow &c = table[size_t(i)];
         QWidget *w = made[i];
         const int right = w->geometry().right();
-        if (c.style & AutoSize)
-            w->adjustSize();
+        if (auto *label = qobject_cast<QLabel *>(w); label && (c.style & AutoSize)) {
+            if (c.style & Centred)
+                label->setProperty(centreProperty, 2 * label->x() + label->width());
+            fitToText(label);
+        }
         growForCaption(w, c);
         const QString widest = QString::fromUtf8(c.widest ? c.widest : "");
         if (auto *box = qobject_cast<QLineEdit *>(w)) {

@@ -132,5 +132,12 @@ void tabToChecked(QButtonGroup *group);
 // a window does when it opens.
 void focusFirstTabStop(QWidget *window);
 
+// The access key of a caption, upper case; null when it has none.
+QChar accessKeyOf(const QString &caption);
+
 // The access keys (upper case) a window's captions claim.
 QSet<QChar> accessKeys(const QWidget *window);
+
+// Sizes a label to its text: about its designed centre when the table made
+// it centred and sizing itself, otherwise keeping its left.
+void fitToText(QLabel *label);

@@ -64,6 +64,14 @@ QMdiSubWindow *Form::openAsChild(QMdiArea *workspace, ChildFrame frame)
     return sub;
 }
 
+void Form::standAlone(bool closeBox)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+}
+
 QMdiSubWindow *Form::subWindow() const
 {
     return qobject_cast<QMdiSubWindow *>(parentWidget());

@@ -35,6 +35,9 @@ public:
     // bar and no minimise or maximise buttons.
     QMdiSubWindow *openAsChild(QMdiArea *workspace, ChildFrame frame = {});
     QMdiSubWindow *subWindow() const;
+    // Makes this form a window of its own, its owner's: a title bar, no
+    // minimise or maximise button, and a close box only when asked for.
+    void standAlone(bool closeBox = false);
     // The child window, or this form when it stands on its own.
     QWidget *frameWidget() const;
 

@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/controls.h"
+
 namespace {
 constexpr char captionProperty[] = "cubeteerCaption";
 }
@@ -55,12 +57,6 @@ QString withoutAccessKey(const QString &caption)
         }
     }
     return out;
-}
-
-QChar accessKeyOf(const QString &caption)
-{
-    const QKeySequence k = QKeySequence::mnemonic(caption);
-    return k.isEmpty() ? QChar() : QChar(k[0].key()).toUpper();
 }
 } // namespace
 

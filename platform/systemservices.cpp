@@ -1,17 +1,16 @@
 #include "platform/systemservices.h"
 
 #include <QApplication>
-#include <canberra.h>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QWidget>
 #include <QTimer>
-#include <chrono>
-#include <random>
+#include <QWidget>
+#include <canberra.h>
 #include <ctime>
+#include <random>
 
 #include "platform/twips.h"
 

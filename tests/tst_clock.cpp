@@ -78,6 +78,7 @@ private Q_SLOTS:
     void dialogPresets();
     void okStoresTwentyFourHourTime_data();
     void okStoresTwentyFourHourTime();
+    void timeLabelStaysAboutItsCentre();
     void typedMinuteWaitsForAChoice();
     void emptyMessage_data();
     void emptyMessage();
@@ -332,6 +333,42 @@ void TestClock::okStoresTwentyFourHourTime()
     QVERIFY(f.main->state().alarmArmed);
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
     QTRY_VERIFY(open.isNull()); // unloaded
+}
+
+void TestClock::timeLabelStaysAboutItsCentre()
+{
+    ClockFixture f;
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    auto *label = f.in<QLabel>(d, "lblTime");
+    // Laid out at 1290 twips, 795 wide: twice its centre in pixels.
+    const int centre2 = 2 * twips::toPixels(1290) + twips::toPixels(795);
+    const auto check = [&](const char *step) {
+        QVERIFY2(std::abs(2 * label->x() + label->width() - centre2) <= 1, step);
+        QVERIFY2(label->width() >= label->sizeHint().width(), step);
+    };
+    check("opened");
+    // Narrow digits, wide digits, and back: no step may drift it.
+    for (const char *pick : {"11", "08", "11", "10"}) {
+        f.choose(f.in<QComboBox>(d, "cboHour"), QString::fromLatin1(pick));
+        f.choose(f.in<QComboBox>(d, "cboMins"), QString::fromLatin1(pick));
+        QCOMPARE(label->text(), QString::fromLatin1(pick) + u':' + QString::fromLatin1(pick));
+        check(pick);
+    }
+    // Ok shows the 24-hour time while the message is asked for.
+    f.click(f.in(d, "optPM"));
+    QString shown;
+    QRect place;
+    f.fakes.dialogs.onAsk = [&](const Asked &) {
+        if (shown.isEmpty()) {
+            shown = label->text();
+            place = label->geometry();
+        }
+    };
+    f.fakes.dialogs.answerInput(QStringLiteral("Dinner"));
+    f.click(f.in(d, "cmdOk"));
+    QCOMPARE(shown, QStringLiteral("22:10"));
+    QVERIFY(std::abs(2 * place.x() + place.width() - centre2) <= 1);
 }
 
 void TestClock::typedMinuteWaitsForAChoice()

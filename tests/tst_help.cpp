@@ -254,7 +254,10 @@ void TestHelp::aboutButtons()
     QPointer<AboutWindow> about = f.main->aboutWindow();
     QVERIFY(about && about->isVisible());
     QCOMPARE(about->windowTitle(), QStringLiteral("About Cubeteer"));
-    QCOMPARE(f.in<QLabel>(about, "lblEMail")->text(), help::contactAddress);
+    auto *email = f.in<QLabel>(about, "lblEMail");
+    QCOMPARE(email->text(), help::contactAddress);
+    // Sized to the address about its laid-out centre.
+    QVERIFY(std::abs(2 * email->x() + email->width() - (2 * twips::toPixels(720) + twips::toPixels(3105))) <= 1);
     QCOMPARE(f.in<QPushButton>(about, "cmdBack")->text(), QStringLiteral("&Back to the  Cubeteer"));
     QCOMPARE(f.in<QPushButton>(about, "cmdHelp")->text(), QStringLiteral("I need  HELP!"));
     QVERIFY(f.in<QPushButton>(about, "cmdBack")->isDefault());
