@@ -2,7 +2,7 @@
 # metainfo names the desktop entry, the entry names the program and the icon.
 #   cmake -DCHECK=<name> -DDEB_DIR=... -DVERSION=... -DROOT=... -DDPKG_DEB=...
 #         -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DGZIP=... -DGROFF=...
-#         -DDPKG_PARSECHANGELOG=... -P checkpackage.cmake
+#         -DLINTIAN=... -DDPKG_PARSECHANGELOG=... -P checkpackage.cmake
 # CHECK=unpack unpacks the package into ROOT afresh; the others read ROOT.
 
 cmake_minimum_required(VERSION 3.25)
@@ -298,6 +298,17 @@ elseif(CHECK STREQUAL "manual_page")
             fail("the page's KEYS do not list ${key}")
         endif()
     endforeach()
+
+elseif(CHECK STREQUAL "lintian")
+    # Debian's own checks, which pass only when they find no error and no
+    # warning.
+    the_deb(deb)
+    execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${deb}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "lintian ${deb}:\n${said}")
+    endif()
+    message(STATUS "lintian ${deb}:\n${said}")
 
 elseif(CHECK STREQUAL "desktop_entry_valid")
     the_desktop_entry(entry)
