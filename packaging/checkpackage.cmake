@@ -1,7 +1,8 @@
 # Checks the built Debian package the way the desktop finds its files: the
 # metainfo names the desktop entry, the entry names the program and the icon.
 #   cmake -DCHECK=<name> -DDEB_DIR=... -DVERSION=... -DROOT=... -DDPKG_DEB=...
-#         -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P checkpackage.cmake
+#         -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DGZIP=... -DGROFF=...
+#         -DLINTIAN=... -DDPKG_PARSECHANGELOG=... -P checkpackage.cmake
 # CHECK=unpack unpacks the package into ROOT afresh; the others read ROOT.
 
 cmake_minimum_required(VERSION 3.25)
@@ -60,6 +61,60 @@ function(entry_key entry key out)
     endif()
     string(REGEX REPLACE "^${key}=" "" value "${lines}")
     set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The program the desktop entry's Exec names, a bare name found on the PATH.
+function(the_program out)
+    the_desktop_entry(entry)
+    entry_key(${entry} Exec exec)
+    string(REGEX REPLACE " .*" "" program "${exec}")
+    set(${out} ${program} PARENT_SCOPE)
+endfunction()
+
+function(deb_field name out)
+    the_deb(deb)
+    execute_process(COMMAND ${DPKG_DEB} -f ${deb} ${name} OUTPUT_VARIABLE value
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The versions and dates of the metainfo's releases, newest first.
+function(metainfo_releases versions_out dates_out)
+    the_metainfo(metainfo)
+    file(READ ${metainfo} xml)
+    string(REGEX MATCHALL "<release [^>]*>" tags "${xml}")
+    set(versions "")
+    set(dates "")
+    foreach(tag IN LISTS tags)
+        string(REGEX MATCH "version=\"([^\"]*)\"" match "${tag}")
+        list(APPEND versions "${CMAKE_MATCH_1}")
+        string(REGEX MATCH "date=\"([^\"]*)\"" match "${tag}")
+        list(APPEND dates "${CMAKE_MATCH_1}")
+    endforeach()
+    set(${versions_out} "${versions}" PARENT_SCOPE)
+    set(${dates_out} "${dates}" PARENT_SCOPE)
+endfunction()
+
+# A file compressed as Debian wants it, gzip -9n: the best compression, and
+# neither a name nor a time stamp in the header, so that a rebuild gives the
+# same bytes. Its text goes to `out`.
+function(read_gzip_9n file out)
+    file(READ ${file} head LIMIT 10 HEX)
+    if(NOT head MATCHES "^1f8b08")
+        message(FATAL_ERROR "${file} is not gzip-compressed")
+    endif()
+    string(SUBSTRING "${head}" 6 2 flags)
+    string(SUBSTRING "${head}" 8 8 mtime)
+    string(SUBSTRING "${head}" 16 2 extra)
+    if(NOT flags STREQUAL "00" OR NOT mtime STREQUAL "00000000")
+        fail("${file} carries a name or a time stamp (flags ${flags}, time ${mtime}): not gzip -n")
+    endif()
+    if(NOT extra STREQUAL "02")
+        fail("${file} is not compressed with gzip -9")
+    endif()
+    set(failures "${failures}" PARENT_SCOPE)
+    execute_process(COMMAND ${GZIP} -dc ${file} OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+    set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # Width and height from a PNG's header, or empty when the file is no PNG.
@@ -162,6 +217,98 @@ elseif(CHECK STREQUAL "copyright")
             fail("/usr/share/doc/cubeteer/copyright is not the MIT licence of The Cubeteer Team")
         endif()
     endif()
+
+elseif(CHECK STREQUAL "changelog")
+    # One entry for each of the metainfo's releases, newest first, as
+    # dpkg-parsechangelog reads them; the newest is the package's version and
+    # the package's maintainer signs every entry.
+    set(changelog ${ROOT}/usr/share/doc/cubeteer/changelog.gz)
+    if(NOT EXISTS ${changelog})
+        message(FATAL_ERROR "no /usr/share/doc/cubeteer/changelog.gz")
+    endif()
+    read_gzip_9n(${changelog} text)
+    set(plain ${ROOT}.changelog)
+    file(WRITE ${plain} "${text}")
+    execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${plain} --all -S Version
+                    OUTPUT_VARIABLE versions ERROR_VARIABLE said RESULT_VARIABLE rc
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT rc EQUAL 0 OR NOT said STREQUAL "")
+        message(FATAL_ERROR "dpkg-parsechangelog on the changelog:\n${said}")
+    endif()
+    string(REPLACE "\n" ";" versions "${versions}")
+    metainfo_releases(releases dates)
+    if(NOT versions STREQUAL releases)
+        fail("the changelog's versions are '${versions}', the metainfo's releases '${releases}'")
+    endif()
+    deb_field(Version version)
+    list(GET versions 0 newest)
+    if(NOT newest STREQUAL version)
+        fail("the changelog's newest entry is '${newest}', the package's version ${version}")
+    endif()
+    deb_field(Maintainer maintainer)
+    string(REGEX MATCHALL "\n -- [^\n]*" signatures "\n${text}")
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    foreach(signature date IN ZIP_LISTS signatures dates)
+        string(REGEX MATCH "^\n -- (.*)  [A-Z][a-z][a-z], 0?([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) " match "${signature}")
+        set(signer "${CMAKE_MATCH_1}")
+        set(signed "${CMAKE_MATCH_4}-${CMAKE_MATCH_3}-${CMAKE_MATCH_2}")
+        if(NOT signer STREQUAL maintainer)
+            fail("a changelog entry is signed '${signer}', the package's maintainer is ${maintainer}")
+        endif()
+        string(REGEX MATCH "^([0-9]+)-0*([0-9]+)-0*([0-9]+)" match "${date}")
+        math(EXPR month "${CMAKE_MATCH_2} - 1")
+        list(GET months ${month} month)
+        if(NOT signed STREQUAL "${CMAKE_MATCH_1}-${month}-${CMAKE_MATCH_3}")
+            fail("the changelog dates a release ${signed}, the metainfo ${date}")
+        endif()
+    endforeach()
+
+elseif(CHECK STREQUAL "manual_page")
+    # Section 1 holds a page for the program the desktop entry starts; it is
+    # set without a single groff warning, and its title carries the package's
+    # version.
+    the_program(program)
+    set(page ${ROOT}/usr/share/man/man1/${program}.1.gz)
+    if(NOT EXISTS ${page})
+        message(FATAL_ERROR "no manual page /usr/share/man/man1/${program}.1.gz")
+    endif()
+    read_gzip_9n(${page} source)
+    set(plain ${ROOT}.${program}.1)
+    file(WRITE ${plain} "${source}")
+    execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -P-cbou ${plain}
+                    OUTPUT_VARIABLE text ERROR_VARIABLE said RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0 OR NOT said STREQUAL "")
+        fail("groff on the manual page:\n${said}")
+    endif()
+    deb_field(Version version)
+    string(TOUPPER ${program} title)
+    if(NOT source MATCHES "\n\.TH ${title} 1 \"[0-9]+-[0-9]+-[0-9]+\" \"Cubeteer ${version}\"")
+        fail("the page's title line is not '.TH ${title} 1 \"<date>\" \"Cubeteer ${version}\"'")
+    endif()
+    foreach(heading NAME SYNOPSIS DESCRIPTION OPTIONS WINDOWS KEYS HELP)
+        if(NOT text MATCHES "\n${heading}\n")
+            fail("the page has no ${heading} section")
+        endif()
+    endforeach()
+    if(NOT text MATCHES "\nNAME\n +${program} - ")
+        fail("the page's NAME does not begin '${program} - '")
+    endif()
+    foreach(key F1 F2 F3 F4 F5 F6 F7)
+        if(NOT text MATCHES "\n +${key} ")
+            fail("the page's KEYS do not list ${key}")
+        endif()
+    endforeach()
+
+elseif(CHECK STREQUAL "lintian")
+    # Debian's own checks, which pass only when they find no error and no
+    # warning.
+    the_deb(deb)
+    execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${deb}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "lintian ${deb}:\n${said}")
+    endif()
+    message(STATUS "lintian ${deb}:\n${said}")
 
 elseif(CHECK STREQUAL "desktop_entry_valid")
     the_desktop_entry(entry)
