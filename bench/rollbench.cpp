@@ -16,7 +16,14 @@
 // - bytes_per_line: resident memory grown over those 300 rolls, divided by
 //   the lines they listed; bytes_per_line_success the same with the success
 //   test on (each die listed twice: as a result and as a success or a
-//   failure), bytes_per_line_multi over the held multiple-size rolls.
+//   failure), bytes_per_line_multi over the held multiple-size rolls, and
+//   bytes_per_line_small_groups over 20,000 multiple-size rolls of one die
+//   of each size, where the group lines outnumber the dice (the dearest
+//   lines a list holds);
+// - resident_mb: the whole program's resident memory at the start;
+//   resident_at_most_lines_mb: with the success test on, 32,767 d6 rolled
+//   until a roll is refused for want of room, and lines_at_most_lines the
+//   lines the three lists then hold; peak_resident_mb over the whole run.
 // The first figures are the median of several runs, all in one run of this
 // program, in milliseconds.
 
@@ -32,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <functional>
 #include <random>
 #include <malloc.h>
@@ -131,6 +139,19 @@ double residentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
+double peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field)
+        if (field == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb * 1024;
+        }
+    return 0;
+}
+
 // Rolls `count` times as a held key does, each roll to the repaint of
 // `list`; the mean in milliseconds (0 when `count` rolls are not timed).
 double held(int count, bool timedRolls, const std::function<void()> &roll, QListView *list)
@@ -209,6 +230,7 @@ int main(int argc, char *argv[])
     Services services{clock, random, dialogs, beeper, ender, timers, screen};
     std::mt19937_64 gen(12345);
 
+    const double residentAtStart = residentBytes();
     MainWindow main(services);
     main.MDIForm_Load();
     main.resize(1000, 800);
@@ -242,9 +264,18 @@ int main(int argc, char *argv[])
     // Held with the success test on: the memory of all three lists.
     const Held heldSuccess = holdRoll(
         *single, results, [&] { return results->count() + successes->count() + failures->count(); }, 0, 100, 0);
+    check(true, "a held roll was refused");
+
+    single->cmdClrRes_Click();
+    settle();
+    while (dialogs.asked.isEmpty())
+        held(1, false, [&] { single->cmdRoll_Click(); }, results);
+    dialogs.asked.clear();
+    const double residentAtMostLines = residentBytes();
+    const int linesAtMostLines = results->count() + successes->count() + failures->count();
+    single->cmdClrRes_Click();
     control<QCheckBox>(*single, QStringLiteral("chkSuccess"))->setChecked(false);
     settle();
-    check(true, "a held roll was refused");
 
     // The multiple-size roller, every size ticked.
     main.findChild<QAction *>(QStringLiteral("mnuMultiples"))->trigger();
@@ -262,6 +293,20 @@ int main(int argc, char *argv[])
     check(multiResults->count() == 7 * (dice + 3), "the multiple roll did not list every group");
     const Held heldMulti = holdRoll(*multi, multiResults, [&] { return multiResults->count(); }, 10, 30, 10);
     check(true, "a held multiple roll was refused");
+    for (int i : MultiRoller::sizes)
+        control<QLineEdit>(*multi, QStringLiteral("txtDiceNum_%1").arg(i))->setText(QStringLiteral("1"));
+    multi->cmdClrRes_Click();
+    settle();
+    malloc_trim(0);
+    const double beforeSmallGroups = residentBytes();
+    for (int i = 0; i < 20000; ++i) {
+        multi->cmdRoll_Click();
+        if (i % 1000 == 0)
+            settle();
+    }
+    settle();
+    check(multiResults->count() == 20000 * 7 * 4, "the small groups were not all listed");
+    const double smallGroupsBytesPerLine = (residentBytes() - beforeSmallGroups) / multiResults->count();
 
     const double floorSingle = floorMs(dice, singleList, gen);
     const double floorMulti = floorMs(7 * dice, multiList, gen);
@@ -282,5 +327,10 @@ int main(int argc, char *argv[])
     std::printf("bytes_per_line: %.2f\n", heldSingle.bytesPerLine);
     std::printf("bytes_per_line_success: %.2f\n", heldSuccess.bytesPerLine);
     std::printf("bytes_per_line_multi: %.2f\n", heldMulti.bytesPerLine);
+    std::printf("bytes_per_line_small_groups: %.2f\n", smallGroupsBytesPerLine);
+    std::printf("resident_mb: %.1f\n", residentAtStart / 1e6);
+    std::printf("resident_at_most_lines_mb: %.1f\n", residentAtMostLines / 1e6);
+    std::printf("lines_at_most_lines: %d\n", linesAtMostLines);
+    std::printf("peak_resident_mb: %.1f\n", peakResidentBytes() / 1e6);
     return 0;
 }

@@ -31,10 +31,10 @@ public:
     }
     void addText(const QString &t)
     {
-        m_textRows.push_back(m_size);
+        m_textRows.push_back(qint32(m_size));
         addNumber(0);
         m_texts.append(t.toUtf8());
-        m_textEnds.push_back(qsizetype(m_texts.size()));
+        m_textEnds.push_back(qint32(m_texts.size()));
     }
     qsizetype size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
@@ -48,10 +48,10 @@ public:
     }
     QString at(qsizetype i) const
     {
-        const auto text = std::lower_bound(m_textRows.begin(), m_textRows.end(), i);
+        const auto text = std::lower_bound(m_textRows.begin(), m_textRows.end(), qint32(i));
         if (text != m_textRows.end() && *text == i) {
             const size_t t = size_t(text - m_textRows.begin());
-            const qsizetype from = t ? m_textEnds[t - 1] : 0;
+            const qint32 from = t ? m_textEnds[t - 1] : 0;
             return QString::fromUtf8(m_texts.constData() + from, m_textEnds[t] - from);
         }
         return QString::number(m_blocks[size_t(i >> blockShift)][i & blockMask]);
@@ -70,10 +70,10 @@ public:
             m_size += n;
             from += n;
         }
-        const qsizetype textBase = qsizetype(m_texts.size());
-        for (qsizetype row : other.m_textRows)
-            m_textRows.push_back(base + row);
-        for (qsizetype end : other.m_textEnds)
+        const qint32 textBase = qint32(m_texts.size());
+        for (qint32 row : other.m_textRows)
+            m_textRows.push_back(qint32(base) + row);
+        for (qint32 end : other.m_textEnds)
             m_textEnds.push_back(textBase + end);
         m_texts.append(other.m_texts);
     }
@@ -85,7 +85,9 @@ private:
 
     std::vector<std::unique_ptr<qint32[]>> m_blocks; // a text line's place holds 0
     qsizetype m_size = 0;
-    std::vector<qsizetype> m_textRows; // rows of the text lines, ascending
-    std::vector<qsizetype> m_textEnds; // where each text ends in m_texts
+    // A list holds far fewer than 2^31 lines (ListBox::mostLines), and its
+    // texts far fewer bytes.
+    std::vector<qint32> m_textRows; // rows of the text lines, ascending
+    std::vector<qint32> m_textEnds; // where each text ends in m_texts
     QByteArray m_texts;                // the texts, one after another, in UTF-8
 };

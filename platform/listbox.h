@@ -33,10 +33,11 @@ private:
 class ListBox final : public QListView {
     Q_OBJECT
 public:
-    // The most lines a list holds: the three lists a roll can fill (results,
-    // successes, failures) then take about 0.8 GB (bench/rollbench measures
-    // the bytes a line costs).
-    static constexpr qint64 defaultMostLines = 50'000'000;
+    // The most lines a list holds. A line of dice costs 4 bytes, one of the
+    // multiple roller's groups of single dice about 21 (bench/rollbench), so
+    // the three lists a roll fills (results, successes, failures) stay under
+    // about 1 GB even then, and take about 0.4 GB for dice alone.
+    static constexpr qint64 defaultMostLines = 30'000'000;
 
     explicit ListBox(QWidget *parent = nullptr);
 
