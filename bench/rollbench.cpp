@@ -8,8 +8,23 @@
 // - floor_32767_ms and floor_229369_ms: what the lists cannot beat, that
 //   many 64-bit numbers appended to a minimal list model shown in a list
 //   view with uniform item sizes and repainted;
-// - the ratios of each roll to its floor.
-// Every figure is the median of several runs, all in one run of this
+// - the ratios of each roll to its floor;
+// - held_roll_first_ms and held_roll_last_ms: F2 held with 32,767 d6, the
+//   mean of the first 20 rolls on an empty list and of 20 rolls after 260
+//   more (9.8 M lines listed), and their ratio; held_multi_ratio the same
+//   for the multiple-size roller (10 rolls, 30 more, 10 rolls);
+// - bytes_per_line: resident memory grown over those 300 rolls, divided by
+//   the lines they listed; bytes_per_line_success the same with the success
+//   test on (each die listed twice: as a result and as a success or a
+//   failure), bytes_per_line_multi over the held multiple-size rolls, and
+//   bytes_per_line_small_groups over 20,000 multiple-size rolls of one die
+//   of each size, where the group lines outnumber the dice (the dearest
+//   lines a list holds);
+// - resident_mb: the whole program's resident memory at the start;
+//   resident_at_most_lines_mb: with the success test on, 32,767 d6 rolled
+//   until a roll is refused for want of room, and lines_at_most_lines the
+//   lines the three lists then hold; peak_resident_mb over the whole run.
+// The first figures are the median of several runs, all in one run of this
 // program, in milliseconds.
 
 #include <QAbstractListModel>
@@ -23,8 +38,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <functional>
 #include <random>
+#include <malloc.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/mainwindow.h"
@@ -111,6 +130,68 @@ private:
     std::vector<qint64> m_v;
 };
 
+// Resident memory in bytes.
+double residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+double peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field)
+        if (field == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb * 1024;
+        }
+    return 0;
+}
+
+// Rolls `count` times as a held key does, each roll to the repaint of
+// `list`; the mean in milliseconds (0 when `count` rolls are not timed).
+double held(int count, bool timedRolls, const std::function<void()> &roll, QListView *list)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < count; ++i) {
+        roll();
+        QCoreApplication::processEvents();
+        list->viewport()->repaint();
+    }
+    return timedRolls && count ? double(t.nsecsElapsed()) / 1e6 / count : 0.0;
+}
+
+struct Held {
+    double firstMs, lastMs, bytesPerLine;
+};
+
+// `before` rolls timed, `between` more, `after` rolls timed, from an empty
+// list; the memory grown over all of them for each line of `list`.
+Held holdRoll(RollerWindow &roller, QListView *list, const std::function<int()> &lines, int before, int between,
+              int after)
+{
+    roller.cmdClrRes_Click();
+    settle();
+    // What earlier rolls freed goes back first, so that it is not counted
+    // as room the lines did not need.
+    malloc_trim(0);
+    const double rss = residentBytes();
+    const auto roll = [&] { roller.cmdRoll_Click(); };
+    Held h{};
+    h.firstMs = held(before, true, roll, list);
+    held(between, false, roll, list);
+    h.lastMs = held(after, true, roll, list);
+    h.bytesPerLine = (residentBytes() - rss) / lines();
+    roller.cmdClrRes_Click();
+    settle();
+    return h;
+}
+
 double floorMs(int count, const QSize &size, std::mt19937_64 &gen)
 {
     NumberModel model;
@@ -149,6 +230,7 @@ int main(int argc, char *argv[])
     Services services{clock, random, dialogs, beeper, ender, timers, screen};
     std::mt19937_64 gen(12345);
 
+    const double residentAtStart = residentBytes();
     MainWindow main(services);
     main.MDIForm_Load();
     main.resize(1000, 800);
@@ -169,12 +251,29 @@ int main(int argc, char *argv[])
     const double roll = timed([&] { single->cmdClrRes_Click(); }, [&] { single->cmdRoll_Click(); }, results);
     check(results->count() == dice && !total->text().isEmpty(), "the roll did not fill the list and the total");
 
+    const Held heldSingle = holdRoll(*single, results, [&] { return results->count(); }, 20, 260, 20);
+    check(true, "a held roll was refused");
+
     control<QCheckBox>(*single, QStringLiteral("chkSuccess"))->setChecked(true);
     settle();
     const double rollSuccess = timed([&] { single->cmdClrRes_Click(); }, [&] { single->cmdRoll_Click(); }, results);
     const auto *successes = control<ListBox>(*main.successWindow(), QStringLiteral("lstSuccess"));
     const auto *failures = control<ListBox>(*main.successWindow(), QStringLiteral("lstFailure"));
     check(successes->count() + failures->count() == dice, "the success lists do not hold every die");
+
+    // Held with the success test on: the memory of all three lists.
+    const Held heldSuccess = holdRoll(
+        *single, results, [&] { return results->count() + successes->count() + failures->count(); }, 0, 100, 0);
+    check(true, "a held roll was refused");
+
+    single->cmdClrRes_Click();
+    settle();
+    while (dialogs.asked.isEmpty())
+        held(1, false, [&] { single->cmdRoll_Click(); }, results);
+    dialogs.asked.clear();
+    const double residentAtMostLines = residentBytes();
+    const int linesAtMostLines = results->count() + successes->count() + failures->count();
+    single->cmdClrRes_Click();
     control<QCheckBox>(*single, QStringLiteral("chkSuccess"))->setChecked(false);
     settle();
 
@@ -192,6 +291,22 @@ int main(int argc, char *argv[])
     const QSize multiList = multiResults->size();
     const double multiRoll = timed([&] { multi->cmdClrRes_Click(); }, [&] { multi->cmdRoll_Click(); }, multiResults);
     check(multiResults->count() == 7 * (dice + 3), "the multiple roll did not list every group");
+    const Held heldMulti = holdRoll(*multi, multiResults, [&] { return multiResults->count(); }, 10, 30, 10);
+    check(true, "a held multiple roll was refused");
+    for (int i : MultiRoller::sizes)
+        control<QLineEdit>(*multi, QStringLiteral("txtDiceNum_%1").arg(i))->setText(QStringLiteral("1"));
+    multi->cmdClrRes_Click();
+    settle();
+    malloc_trim(0);
+    const double beforeSmallGroups = residentBytes();
+    for (int i = 0; i < 20000; ++i) {
+        multi->cmdRoll_Click();
+        if (i % 1000 == 0)
+            settle();
+    }
+    settle();
+    check(multiResults->count() == 20000 * 7 * 4, "the small groups were not all listed");
+    const double smallGroupsBytesPerLine = (residentBytes() - beforeSmallGroups) / multiResults->count();
 
     const double floorSingle = floorMs(dice, singleList, gen);
     const double floorMulti = floorMs(7 * dice, multiList, gen);
@@ -203,5 +318,19 @@ int main(int argc, char *argv[])
     std::printf("multi_roll_7x%d_ms: %.2f\n", dice, multiRoll);
     std::printf("roll_ratio: %.2f\n", roll / floorSingle);
     std::printf("multi_roll_ratio: %.2f\n", multiRoll / floorMulti);
+    std::printf("held_roll_first_ms: %.2f\n", heldSingle.firstMs);
+    std::printf("held_roll_last_ms: %.2f\n", heldSingle.lastMs);
+    std::printf("held_roll_ratio: %.2f\n", heldSingle.lastMs / heldSingle.firstMs);
+    std::printf("held_multi_first_ms: %.2f\n", heldMulti.firstMs);
+    std::printf("held_multi_last_ms: %.2f\n", heldMulti.lastMs);
+    std::printf("held_multi_ratio: %.2f\n", heldMulti.lastMs / heldMulti.firstMs);
+    std::printf("bytes_per_line: %.2f\n", heldSingle.bytesPerLine);
+    std::printf("bytes_per_line_success: %.2f\n", heldSuccess.bytesPerLine);
+    std::printf("bytes_per_line_multi: %.2f\n", heldMulti.bytesPerLine);
+    std::printf("bytes_per_line_small_groups: %.2f\n", smallGroupsBytesPerLine);
+    std::printf("resident_mb: %.1f\n", residentAtStart / 1e6);
+    std::printf("resident_at_most_lines_mb: %.1f\n", residentAtMostLines / 1e6);
+    std::printf("lines_at_most_lines: %d\n", linesAtMostLines);
+    std::printf("peak_resident_mb: %.1f\n", peakResidentBytes() / 1e6);
     return 0;
 }

@@ -131,32 +131,45 @@ int MultiRoller::largestSides() const
     return largest;
 }
 
+std::optional<MultiRoller::Group> MultiRoller::group(int index) const
+{
+    if (!chkDieSide(index)->isChecked())
+        return std::nullopt;
+    const QString count = txtDiceNum(index)->text();
+    const auto dice = text::toInt16(count);
+    const auto sides =
+        index == 101 ? text::toInt16(txtOtherSide->text()) : std::optional<qint16>(qint16(index));
+    if (text::ordinalCompare(count, QStringLiteral("0")) <= 0 || !dice || !sides || *sides <= 0)
+        return std::nullopt;
+    return Group{*dice, *sides};
+}
+
 void MultiRoller::cmdRoll_Click()
 {
     if (!readyToJudge())
         return;
+    qint64 lines = 0, dice = 0;
+    for (int i : sizes)
+        if (const auto g = group(i)) {
+            dice += std::max<qint16>(g->dice, 0);
+            lines += std::max<qint16>(g->dice, 0) + 3;
+        }
+    if (!roomFor(lines, dice))
+        return;
     v.rollSum = 0;
     DieLists lists;
-    // Room for every die and group line at once, rather than group by group.
-    qsizetype lines = 0;
-    for (int i : sizes)
-        if (chkDieSide(i)->isChecked())
-            lines += std::max<qint16>(text::toInt16(txtDiceNum(i)->text()).value_or(0), 0) + 3;
-    lists.results.reserve(lines);
     for (int i : sizes) {
         if (!chkDieSide(i)->isChecked())
             continue;
-        const QString count = txtDiceNum(i)->text();
-        const auto dice = text::toInt16(count);
-        const auto sides = i == 101 ? text::toInt16(txtOtherSide->text()) : std::optional<qint16>(qint16(i));
         // A size without a usable count, or an Other die without sides of
         // at least one, is unticked silently and the roll goes on.
-        if (text::ordinalCompare(count, QStringLiteral("0")) <= 0 || !dice || !sides || *sides <= 0) {
+        const auto g = group(i);
+        if (!g) {
             chkDieSide(i)->setChecked(false);
             continue;
         }
-        v.dieSides = *sides;
-        v.diceToRoll = *dice;
+        v.dieSides = g->sides;
+        v.diceToRoll = g->dice;
         RollDiceGroup(lists);
     }
     listRoll(lists);

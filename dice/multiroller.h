@@ -4,6 +4,7 @@
 // a group per size with its total.
 
 #include <array>
+#include <optional>
 
 #include "dice/rollerwindow.h"
 
@@ -26,6 +27,13 @@ private:
     void Form_Load() override;
     void chkDieSide_Click(int index);
     void RollDiceGroup(DieLists &lists);
+
+    // A ticked size that takes part in a roll: its count and sides.
+    struct Group {
+        qint16 dice;
+        qint16 sides;
+    };
+    std::optional<Group> group(int index) const;
 
     QCheckBox *chkDieSide(int index) const;
     TextBox *txtDiceNum(int index) const;

@@ -77,7 +77,6 @@ void RollEngine::batch(RollerVariables &v, qint16 count, const DieContext &ctx, 
     v.diceDone = 0;
     v.diceToRoll = count;
     v.diceTotal += v.diceToRoll;
-    out.results.reserve(out.results.size() + qMax<qint16>(count, 0));
     // A negative count (which no count box accepts) rolls nothing.
     while (v.diceDone < v.diceToRoll)
         dieStep(v, ctx, out);

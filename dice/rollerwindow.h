@@ -55,6 +55,10 @@ protected:
     // With the success test on and its target box empty no die can be
     // judged: says so, puts the focus into the target box and returns false.
     bool readyToJudge();
+    // A roll adding `lines` to the results list and, with the success test
+    // on, up to `dice` to each of the success and failure lists fits in
+    // them; otherwise says so and returns false, before any die is drawn.
+    bool roomFor(qint64 lines, qint64 dice);
     // The dice of a roll into the results list and, with the success test on,
     // into the success and failure lists.
     void listRoll(const DieLists &lists);

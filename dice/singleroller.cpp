@@ -146,6 +146,9 @@ void SingleRoller::cmdRoll_Click()
     }
     if (!readyToJudge())
         return;
+    const qint64 dice = std::max<qint16>(*count, 0);
+    if (!roomFor(dice, dice))
+        return;
     DieLists lists;
     m_engine.batch(v, *count, *this, lists);
     listRoll(lists);

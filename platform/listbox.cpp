@@ -1,5 +1,9 @@
 #include "platform/listbox.h"
 
+#include <QAccessible>
+#include <QCursor>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -36,8 +40,7 @@ void LineModel::clear()
 }
 
 namespace {
-// Every row as wide as the widest line: the list takes all rows' size from
-// the first one's.
+// Every row as wide as the widest line.
 class WidestDelegate final : public QStyledItemDelegate {
 public:
     WidestDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list) {}
@@ -52,15 +55,23 @@ public:
 private:
     ListBox *m_list;
 };
+
+// Far enough outside any viewport, and far from int's ends.
+int clampedY(qint64 y)
+{
+    constexpr qint64 far = qint64(1) << 28;
+    return int(std::clamp(y, -far, far));
+}
 } // namespace
 
 ListBox::ListBox(QWidget *parent) : QListView(parent)
 {
     setModel(&m_model);
     setItemDelegate(new WidestDelegate(this));
-    setUniformItemSizes(true); // thousands of lines fill in milliseconds
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollMode(ScrollPerPixel);
 }
 
 void ListBox::append(const Lines &lines)
@@ -93,9 +104,252 @@ int ListBox::widestLineWidth() const
 
 int ListBox::neededWidth() const
 {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return rowSize().width() + bar + 2 * frameWidth() + 2;
+}
+
+QSize ListBox::rowSize() const
+{
+    // Every row has the first one's height; without rows, a number's.
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    const int row = itemDelegate()->sizeHint(option, QModelIndex()).width();
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    return row + bar + 2 * frameWidth() + 2;
+    QSize s = itemDelegate()->sizeHint(option, count() ? m_model.index(0) : QModelIndex());
+    if (!count()) {
+        option.text = QStringLiteral("0");
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        s.setHeight(style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+    }
+    return s.expandedTo(QSize(1, 1));
+}
+
+int ListBox::rowsInView() const { return std::max(1, viewport()->height() / rowSize().height()); }
+
+int ListBox::topRow() const { return verticalScrollBar()->value(); }
+
+qint64 ListBox::rowAt(int y) const
+{
+    const int h = rowSize().height();
+    // Rounds down for rows above the top, too.
+    return topRow() + (y >= 0 ? y / h : -((-y + h - 1) / h));
+}
+
+QRect ListBox::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != &m_model || index.row() >= count())
+        return {};
+    const QSize s = rowSize();
+    const int width = std::max(s.width(), viewport()->width());
+    return {-horizontalOffset(), clampedY(qint64(index.row() - topRow()) * s.height()), width, s.height()};
+}
+
+QModelIndex ListBox::indexAt(const QPoint &p) const
+{
+    const qint64 row = rowAt(p.y());
+    if (row < 0 || row >= count() || p.x() + horizontalOffset() < 0)
+        return {};
+    return m_model.index(int(row));
+}
+
+void ListBox::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!index.isValid() || index.model() != &m_model)
+        return;
+    const int row = index.row();
+    const int shown = rowsInView();
+    QScrollBar *bar = verticalScrollBar();
+    switch (hint) {
+    case PositionAtTop:
+        bar->setValue(row);
+        break;
+    case PositionAtBottom:
+        bar->setValue(row - shown + 1);
+        break;
+    case PositionAtCenter:
+        bar->setValue(row - shown / 2);
+        break;
+    case EnsureVisible:
+        if (row < topRow())
+            bar->setValue(row);
+        else if (row >= topRow() + shown)
+            bar->setValue(row - shown + 1);
+        break;
+    }
+}
+
+void ListBox::doItemsLayout() { QAbstractItemView::doItemsLayout(); }
+
+void ListBox::scrollContentsBy(int dx, int dy)
+{
+    if (dy)
+        viewport()->update();
+    else
+        viewport()->scroll(dx, 0);
+}
+
+void ListBox::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    QAbstractItemView::rowsInserted(parent, start, end);
+    updateGeometries();
+    viewport()->update();
+}
+
+void ListBox::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    viewport()->update();
+}
+
+void ListBox::reset()
+{
+    QAbstractItemView::reset();
+    updateGeometries();
+}
+
+void ListBox::resizeEvent(QResizeEvent *e) { QAbstractItemView::resizeEvent(e); }
+
+void ListBox::paintEvent(QPaintEvent *e)
+{
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QModelIndex hover = underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
+    const qint64 first = std::max<qint64>(0, rowAt(e->rect().top()));
+    const qint64 last = std::min<qint64>(count() - 1, rowAt(e->rect().bottom()));
+    for (qint64 row = first; row <= last; ++row) {
+        const QModelIndex index = m_model.index(int(row));
+        option.rect = visualRect(index);
+        option.state = state;
+        if (selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (focus && current == index) {
+            option.state |= QStyle::State_HasFocus;
+            if (this->state() == EditingState)
+                option.state |= QStyle::State_Editing;
+        }
+        if (index == hover)
+            option.state |= QStyle::State_MouseOver;
+        option.palette.setCurrentColorGroup((state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled);
+        itemDelegate()->paint(&painter, option, index);
+    }
+}
+
+int ListBox::horizontalOffset() const { return horizontalScrollBar()->value(); }
+
+int ListBox::verticalOffset() const { return clampedY(qint64(topRow()) * rowSize().height()); }
+
+QModelIndex ListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
+    const int rows = count();
+    if (!rows)
+        return {};
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return m_model.index(0);
+    const int row = current.row();
+    const int page = rowsInView();
+    int to = row;
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+        to = row - 1;
+        break;
+    case MoveDown:
+    case MoveNext:
+        to = row + 1;
+        break;
+    case MovePageUp:
+        to = row - page;
+        break;
+    case MovePageDown:
+        to = row + page;
+        break;
+    case MoveHome:
+        to = 0;
+        break;
+    case MoveEnd:
+        to = rows - 1;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        break;
+    }
+    return m_model.index(std::clamp(to, 0, rows - 1));
+}
+
+void ListBox::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    const qint64 first = std::max<qint64>(0, rowAt(rect.normalized().top()));
+    const qint64 last = std::min<qint64>(count() - 1, rowAt(rect.normalized().bottom()));
+    if (first > last) {
+        selectionModel()->select(QItemSelection(), command);
+        return;
+    }
+    selectionModel()->select(QItemSelection(m_model.index(int(first)), m_model.index(int(last))), command);
+}
+
+QRegion ListBox::visualRegionForSelection(const QItemSelection &selection) const
+{
+    QRegion region;
+    const int top = topRow();
+    const int bottom = top + rowsInView();
+    for (const QItemSelectionRange &range : selection) {
+        if (!range.isValid() || range.model() != &m_model || range.bottom() < top || range.top() > bottom)
+            continue;
+        const QRect a = visualRect(m_model.index(std::max(range.top(), top)));
+        const QRect b = visualRect(m_model.index(std::min(range.bottom(), bottom)));
+        region += a.united(b);
+    }
+    return region;
+}
+
+void ListBox::updateGeometries()
+{
+    const QSize s = rowSize();
+    QScrollBar *v = verticalScrollBar();
+    v->setSingleStep(1);
+    v->setPageStep(rowsInView());
+    v->setRange(0, std::max(0, count() - rowsInView()));
+    QScrollBar *h = horizontalScrollBar();
+    h->setSingleStep(std::max(1, s.height()));
+    h->setPageStep(viewport()->width());
+    h->setRange(0, std::max(0, s.width() - viewport()->width()));
+    QAbstractItemView::updateGeometries();
+}
+
+// Screen readers hear of the item by its row; QListView would look for it
+// in the layout this list does not make.
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (QAccessible::isActive()) {
+        if (const QModelIndex sel = selected.indexes().value(0); sel.isValid()) {
+            QAccessibleEvent event(this, QAccessible::SelectionAdd);
+            event.setChild(sel.row());
+            QAccessible::updateAccessibility(&event);
+        }
+        if (const QModelIndex desel = deselected.indexes().value(0); desel.isValid()) {
+            QAccessibleEvent event(this, QAccessible::SelectionRemove);
+            event.setChild(desel.row());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+QSize ListBox::viewportSizeHint() const
+{
+    const QSize s = rowSize();
+    return {s.width(), clampedY(qint64(count()) * s.height())};
 }

@@ -1,8 +1,15 @@
 #pragma once
-// A list box: lines appended at the end of a list view. Every row is as wide
-// as the widest line the list can hold, so that none is ever cut (with
-// uniform item sizes Qt sizes every row like the first), and after lines are
-// appended the first of them is scrolled into view.
+// A list box: lines appended at the end of a list. Every row is as wide as
+// the widest line the list can hold, so that none is ever cut, and after
+// lines are appended the first of them is scrolled into view.
+//
+// The view lays out only the rows it shows: all rows have one height, so a
+// row's place is its number times that height. QListView's own layout walks
+// every row again on each insert, which made a roll at ten million lines
+// listed twenty times slower than the first. It stays a QListView for what
+// others see of it: assistive technology finds a list of list items.
+//
+// A list holds at most mostLines() lines; whoever appends asks room() first.
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -26,12 +33,23 @@ private:
 class ListBox final : public QListView {
     Q_OBJECT
 public:
+    // The most lines a list holds. A line of dice costs 4 bytes, one of the
+    // multiple roller's groups of single dice about 21 (bench/rollbench), so
+    // the three lists a roll fills (results, successes, failures) stay under
+    // about 1 GB even then, and take about 0.4 GB for dice alone.
+    static constexpr qint64 defaultMostLines = 30'000'000;
+
     explicit ListBox(QWidget *parent = nullptr);
 
     void append(const Lines &lines);
     void clear();
     int count() const;
     QString line(int row) const;
+
+    qint64 mostLines() const { return m_mostLines; }
+    void setMostLines(qint64 lines) { m_mostLines = lines; }
+    // How many more lines the list takes.
+    qint64 room() const { return m_mostLines - count(); }
 
     // The widest lines the list can hold (the widest of them counts, in the
     // list's own font); rows are as wide as it.
@@ -40,7 +58,38 @@ public:
     // The width the list needs to show its widest line whole.
     int neededWidth() const;
 
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &p) const override;
+    void doItemsLayout() override;
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+    void reset() override;
+    void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void updateGeometries() override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    QSize viewportSizeHint() const override;
+
 private:
+    // The one size of every row.
+    QSize rowSize() const;
+    // Rows wholly in view, at least one.
+    int rowsInView() const;
+    int topRow() const;
+    // The row at viewport height y (may lie outside the rows).
+    qint64 rowAt(int y) const;
+
     LineModel m_model;
     QStringList m_widest;
+    qint64 m_mostLines = defaultMostLines;
 };

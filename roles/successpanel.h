@@ -34,6 +34,8 @@ public:
     virtual void focusTarget() = 0;
 
     virtual void addDice(const Lines &successes, const Lines &failures) = 0;
+    // How many more dice both lists take, each die as if it went to either.
+    virtual qint64 roomForDice() const = 0;
     // The sentence and ratio for `successes` out of `dice` since the last clear.
     virtual SummaryShown showSummary(qint64 successes, qint64 dice) = 0;
     // Clear Results on a roller whose success box is ticked.

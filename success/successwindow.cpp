@@ -117,6 +117,8 @@ void SuccessWindow::addDice(const Lines &successes, const Lines &failures)
     lstFailure->append(failures);
 }
 
+qint64 SuccessWindow::roomForDice() const { return std::min(lstSuccess->room(), lstFailure->room()); }
+
 void SuccessWindow::clearResults()
 {
     lstSuccess->clear();

@@ -27,6 +27,7 @@ public:
     bool targetEmpty() const override;
     void focusTarget() override;
     void addDice(const Lines &successes, const Lines &failures) override;
+    qint64 roomForDice() const override;
     SummaryShown showSummary(qint64 successes, qint64 dice) override;
     void clearResults() override;
 

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void unusableSizesAreUntickedSilently_data();
     void unusableSizesAreUntickedSilently();
     void groupOfNoDice();
+    void fullListRefusesRoll();
     void rerollsSixesOnlyInSixSidedGroups_data();
     void rerollsSixesOnlyInSixSidedGroups();
     void rerollBoxFollowsItsTwoWriters();
@@ -172,6 +173,36 @@ void TestMultiRoller::groupOfNoDice()
     QCOMPARE(f.asked(), QStringList{"message:You must select dice to roll."});
     QVERIFY(f.total().isEmpty());
     QCOMPARE(f.fakes.random.reseeds, 0);
+}
+
+void TestMultiRoller::fullListRefusesRoll()
+{
+    MultiFixture f;
+    f.w<ListBox>("lstResults")->setMostLines(9);
+    f.choose(4, QStringLiteral("2"));
+    f.fakes.random.queueFaces(4, {3, 1});
+    f.click(f.w("cmdRoll"));
+    const QStringList first{"** 2 d4 **", "3", "1", "Total - 4", ""};
+    QCOMPARE(f.lines("lstResults"), first);
+    // A ticked size without a count takes no room, and a refused roll
+    // leaves it ticked.
+    f.click(f.size(6));
+    f.fakes.random.queueFaces(4, {2, 2});
+    f.click(f.w("cmdRoll"));
+    QCOMPARE(f.asked(), QStringList{"message:This roll would pass the most lines a list can hold, so no dice were "
+                                    "rolled.\nClear Results empties the lists; then roll again."});
+    QCOMPARE(f.fakes.random.left(), 2);
+    QCOMPARE(f.lines("lstResults"), first);
+    QCOMPARE(f.total(), QStringLiteral("4"));
+    QCOMPARE(f.roller().variables().diceTotal, 2);
+    QVERIFY(f.size(6)->isChecked());
+    // After Clear Results the same roll lists its group.
+    f.click(f.w("cmdClrRes"));
+    f.fakes.dialogs.asked.clear();
+    f.click(f.w("cmdRoll"));
+    QVERIFY(f.asked().isEmpty());
+    QCOMPARE(f.lines("lstResults"), (QStringList{"** 2 d4 **", "2", "2", "Total - 4", ""}));
+    QVERIFY(!f.size(6)->isChecked());
 }
 
 void TestMultiRoller::rerollsSixesOnlyInSixSidedGroups_data()

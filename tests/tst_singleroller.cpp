@@ -28,6 +28,8 @@ private Q_SLOTS:
     void rollOfNoDiceShowsModifier();
     void emptyCountRollsNothing();
     void hugeRollShowsExactTotal();
+    void fullListRefusesRoll_data();
+    void fullListRefusesRoll();
     void scrollBarDoesNothing();
     void countChangeCheck_data();
     void countChangeCheck();
@@ -356,6 +358,69 @@ void TestSingleRoller::hugeRollShowsExactTotal()
         f.fakes.random.queueFaces(100, {100});
     f.click(f.w("cmdRoll"));
     QCOMPARE(f.total(), QStringLiteral("200005"));
+}
+
+void TestSingleRoller::fullListRefusesRoll_data()
+{
+    QTest::addColumn<QString>("list"); // the list lowered to hold 8 lines
+    QTest::addColumn<QList<int>>("first");  // 5 dice rolled first
+    QTest::addColumn<QList<int>>("refused"); // 4 dice that would pass 8 in that list
+    QTest::newRow("results") << "lstResults" << QList<int>{1, 2, 3, 4, 5} << QList<int>{6, 6, 6, 6};
+    // With the success test on, every die counts as if it went to either
+    // list, though these would all go to the other one.
+    QTest::newRow("successes") << "lstSuccess" << QList<int>{4, 5, 6, 6, 4} << QList<int>{1, 1, 1, 1};
+    QTest::newRow("failures") << "lstFailure" << QList<int>{1, 2, 3, 1, 2} << QList<int>{6, 6, 6, 6};
+}
+
+void TestSingleRoller::fullListRefusesRoll()
+{
+    QFETCH(QString, list);
+    QFETCH(QList<int>, first);
+    QFETCH(QList<int>, refused);
+    AppFixture f;
+    const bool successTest = list != u"lstResults";
+    if (successTest) {
+        f.click(f.w("chkSuccess"));
+        f.paste(f.box("txtTargetNum"), QStringLiteral("4"));
+    }
+    f.w<ListBox>(list.toLatin1().constData())->setMostLines(8);
+    const auto roll = [&](const QList<int> &faces) {
+        f.paste(f.box("txtDiceNum"), QString::number(faces.size()));
+        for (int face : faces)
+            f.fakes.random.queueFaces(6, {face});
+        f.click(f.w("cmdRoll"));
+    };
+    roll(first);
+    QVERIFY(f.asked().isEmpty());
+    const QStringList results = f.lines("lstResults");
+    const QString total = f.total();
+    const QStringList successes = successTest ? f.lines("lstSuccess") : QStringList();
+    const QString sentence = successTest ? f.w<QLabel>("txtSuccess")->text() : QString();
+
+    roll(refused);
+    QCOMPARE(f.asked(), QStringList{"message:This roll would pass the most lines a list can hold, so no dice were "
+                                    "rolled.\nClear Results empties the lists; then roll again."});
+    QCOMPARE(f.fakes.random.left(), 4); // no die drawn
+    QCOMPARE(f.fakes.random.reseeds, 5);
+    QCOMPARE(f.lines("lstResults"), results);
+    QCOMPARE(f.total(), total);
+    QCOMPARE(f.roller().variables().diceTotal, 5);
+    if (successTest) {
+        QCOMPARE(f.lines("lstSuccess"), successes);
+        QCOMPARE(f.lines("lstSuccess").size() + f.lines("lstFailure").size(), 5);
+        QCOMPARE(f.w<QLabel>("txtSuccess")->text(), sentence);
+        QCOMPARE(f.roller().variables().successes, successes.size());
+    }
+
+    // Clear Results makes room: the dice queued roll, and as many again
+    // fill the list exactly.
+    f.click(f.w("cmdClrRes"));
+    f.fakes.dialogs.asked.clear();
+    f.click(f.w("cmdRoll"));
+    roll(refused);
+    QVERIFY(f.asked().isEmpty());
+    QCOMPARE(f.fakes.random.left(), 0);
+    QCOMPARE(f.lines("lstResults").size(), 8);
 }
 
 void TestSingleRoller::scrollBarDoesNothing()
