@@ -115,7 +115,7 @@ void TestSingleRoller::rollsOneSixSidedDieByDefault()
         else
             f.shortcut(Qt::Key_R, Qt::AltModifier);
     }
-    QTRY_COMPARE(f.lines("lstResults"), QStringList{"4"}); // an access key clicks after a moment
+    QCOMPARE(f.lines("lstResults"), QStringList{"4"});
     QCOMPARE(f.total(), QStringLiteral("4"));
     QCOMPARE(f.fakes.random.reseeds, 1);
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
@@ -373,33 +373,38 @@ void TestSingleRoller::scrollBarDoesNothing()
 void TestSingleRoller::countChangeCheck_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("prompts");
+    QTest::addColumn<QString>("prompt"); // empty: none
     QTest::addColumn<int>("diceToRoll"); // after typing (and answering 7 if prompted)
-    QTest::newRow("0 alone") << "0" << true << 7;
-    QTest::newRow("minus sign first") << "-3" << true << 7;
-    QTest::newRow("blank before 5") << " 5" << true << 7;
-    QTest::newRow("letter") << "x" << true << 7;
-    QTest::newRow("beyond 16 bits") << "40000" << true << 7;
-    QTest::newRow("05") << "05" << false << 5;
-    QTest::newRow("0.7") << "0.7" << false << 1;
-    QTest::newRow("0.5 half to even") << "0.5" << false << 0;
-    QTest::newRow("1.5 half to even") << "1.5" << false << 2;
-    QTest::newRow("2.5 half to even") << "2.5" << false << 2;
-    QTest::newRow("32767") << "32767" << false << 32767;
+    const QString number = QStringLiteral("This value must be a number.");
+    const QString range = QStringLiteral("Please enter a number from 1 to 32767.");
+    QTest::newRow("0 alone") << "0" << number << 7;
+    QTest::newRow("minus sign first") << "-3" << number << 7;
+    QTest::newRow("minus sign first, beyond 16 bits") << "-40000" << number << 7;
+    QTest::newRow("blank before 5") << " 5" << number << 7;
+    QTest::newRow("letter") << "x" << number << 7;
+    QTest::newRow("beyond 16 bits") << "40000" << range << 7;
+    QTest::newRow("32767.5 rounds beyond 16 bits") << "32767.5" << range << 7;
+    QTest::newRow("a pasted 5000-digit count") << QString(5000, u'9') << range << 7;
+    QTest::newRow("05") << "05" << QString() << 5;
+    QTest::newRow("0.7") << "0.7" << QString() << 1;
+    QTest::newRow("0.5 half to even") << "0.5" << QString() << 0;
+    QTest::newRow("1.5 half to even") << "1.5" << QString() << 2;
+    QTest::newRow("2.5 half to even") << "2.5" << QString() << 2;
+    QTest::newRow("32767") << "32767" << QString() << 32767;
 }
 
 void TestSingleRoller::countChangeCheck()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, prompts);
+    QFETCH(QString, prompt);
     QFETCH(int, diceToRoll);
     AppFixture f;
-    if (prompts)
+    if (!prompt.isEmpty())
         f.fakes.dialogs.answerInput(QStringLiteral("7"));
     f.paste(f.box("txtDiceNum"), typed);
-    if (prompts) {
+    if (!prompt.isEmpty()) {
         QCOMPARE(f.fakes.dialogs.asked.size(), 1);
-        QCOMPARE(f.fakes.dialogs.asked[0].text, QStringLiteral("This value must be a number."));
+        QCOMPARE(f.fakes.dialogs.asked[0].text, prompt);
         QCOMPARE(f.fakes.dialogs.asked[0].defaultText, typed);
         QCOMPARE(f.fakes.dialogs.asked[0].title, QString());
     } else {
@@ -440,9 +445,11 @@ void TestSingleRoller::countLeaveCheck_data()
     QTest::newRow("2.6 becomes 3") << "2.6" << tab << QStringList{} << QStringList{} << "3";
     QTest::newRow("1 is accepted") << "1" << tab << QStringList{} << QStringList{} << "1";
     QTest::newRow("0.5 asks with 0") << "0.5" << tab << QStringList{"3"} << QStringList{p + "0"} << "3";
+    // An answer beyond 16 bits is told the range.
+    const QString range = QStringLiteral("input:Please enter a number from 1 to 32767.|");
     QTest::newRow("unusable answers keep the held default")
         << "0.4" << tab << QStringList{"", "abc", "40000", "-1", "2"}
-        << QStringList{p + "0", p + "0", p + "0", p + "0", p + "-1"} << "2";
+        << QStringList{p + "0", p + "0", p + "0", range + "0", p + "-1"} << "2";
     QTest::newRow("empty, another window and back: nothing")
         << "" << window << QStringList{} << QStringList{} << "";
     QTest::newRow("05, another window and back: left as typed")
@@ -561,9 +568,10 @@ void TestSingleRoller::sidesLeaveCheck_data()
     QTest::newRow("6.4 becomes 6") << "6.4" << QStringList{} << QStringList{} << "6";
     QTest::newRow("1.5 rounds to 2 and is accepted") << "1.5" << QStringList{} << QStringList{} << "2";
     QTest::newRow("empty asks nothing") << "" << QStringList{} << QStringList{} << "";
+    const QString range = QStringLiteral("input:Please enter a number from 2 to 32767.|");
     QTest::newRow("unusable answers keep the held default")
         << "0" << QStringList{"", "x", "40000", "1", "3"}
-        << QStringList{p + "0", p + "0", p + "0", p + "0", p + "1"} << "3";
+        << QStringList{p + "0", p + "0", p + "0", range + "0", p + "1"} << "3";
 }
 
 void TestSingleRoller::sidesLeaveCheck()
@@ -662,18 +670,25 @@ void TestSingleRoller::modifierRePrompt_data()
     QTest::addColumn<QStringList>("defaults");
     QTest::addColumn<QString>("final");
     QTest::addColumn<QString>("total"); // after a roll of 10 and the modifier
-    QTest::newRow("abc, answer 4") << "abc" << QStringList{"4"} << QStringList{"abc"} << "4" << "14";
-    QTest::newRow("abc, answer -2") << "abc" << QStringList{"-2"} << QStringList{"abc"} << "-2" << "8";
-    QTest::newRow("abc, Cancel empties") << "abc" << QStringList{""} << QStringList{"abc"} << "" << "10";
-    QTest::newRow("+x, answer 5") << "+x" << QStringList{"5"} << QStringList{"+x"} << "5" << "15";
-    QTest::newRow("+x, answer -7") << "+x" << QStringList{"-7"} << QStringList{"+x"} << "-7" << "3";
+    QTest::addColumn<QString>("prompt"); // empty: "Your bonus must be numeric"
+    QTest::newRow("abc, answer 4") << "abc" << QStringList{"4"} << QStringList{"abc"} << "4" << "14" << QString();
+    QTest::newRow("abc, answer -2") << "abc" << QStringList{"-2"} << QStringList{"abc"} << "-2" << "8" << QString();
+    QTest::newRow("abc, Cancel empties") << "abc" << QStringList{""} << QStringList{"abc"} << "" << "10" << QString();
+    QTest::newRow("+x, answer 5") << "+x" << QStringList{"5"} << QStringList{"+x"} << "5" << "15" << QString();
+    QTest::newRow("+x, answer -7") << "+x" << QStringList{"-7"} << QStringList{"+x"} << "-7" << "3" << QString();
     QTest::newRow("a bad answer asks again with itself")
-        << "q" << QStringList{"zz", "1"} << QStringList{"q", "zz"} << "1" << "11";
+        << "q" << QStringList{"zz", "1"} << QStringList{"q", "zz"} << "1" << "11" << QString();
     QTest::newRow("unchanged default asks again")
-        << "q" << QStringList{"q", "2"} << QStringList{"q", "q"} << "2" << "12";
-    QTest::newRow("beyond 16 bits") << "+40000" << QStringList{"+4"} << QStringList{"+40000"} << "+4" << "14";
-    QTest::newRow("a lone minus as the answer") << "abc" << QStringList{"-"} << QStringList{"abc"} << "-" << "10";
-    QTest::newRow("a lone plus as the answer") << "+x" << QStringList{"+"} << QStringList{"+x"} << "+" << "10";
+        << "q" << QStringList{"q", "2"} << QStringList{"q", "q"} << "2" << "12" << QString();
+    const QString range = QStringLiteral("Please enter a number from -32768 to 32767.");
+    QTest::newRow("beyond 16 bits") << "+40000" << QStringList{"+4"} << QStringList{"+40000"} << "+4" << "14"
+                                    << range;
+    QTest::newRow("beyond 16 bits, unsigned") << "40000" << QStringList{"-4"} << QStringList{"40000"} << "-4"
+                                              << "6" << range;
+    QTest::newRow("beyond 16 bits after a double sign")
+        << "--32769" << QStringList{"2"} << QStringList{"--32769"} << "2" << "12" << range;
+    QTest::newRow("a lone minus as the answer") << "abc" << QStringList{"-"} << QStringList{"abc"} << "-" << "10" << QString();
+    QTest::newRow("a lone plus as the answer") << "+x" << QStringList{"+"} << QStringList{"+x"} << "+" << "10" << QString();
 }
 
 void TestSingleRoller::modifierRePrompt()
@@ -683,6 +698,7 @@ void TestSingleRoller::modifierRePrompt()
     QFETCH(QStringList, defaults);
     QFETCH(QString, final);
     QFETCH(QString, total);
+    QFETCH(QString, prompt);
     AppFixture f;
     f.roll(6, {5, 5});
     QLineEdit *bonus = f.box("txtBonus");
@@ -691,7 +707,8 @@ void TestSingleRoller::modifierRePrompt()
     f.paste(bonus, typed);
     QStringList asked;
     for (const QString &d : defaults)
-        asked << QStringLiteral("input:Your bonus must be numeric|") + d;
+        asked << QStringLiteral("input:") + (prompt.isEmpty() ? QStringLiteral("Your bonus must be numeric") : prompt)
+                + u'|' + d;
     QCOMPARE(f.asked(), asked);
     QCOMPARE(bonus->text(), final);
     QCOMPARE(f.total(), total);
