@@ -134,13 +134,13 @@ void ComboBox::showPopup()
 
 int ComboBox::neighbour(int step) const
 {
+    // "7" typed stands where "07" does.
     const QString shown = currentText();
-    const int at = findText(shown, Qt::MatchExactly);
-    if (at >= 0)
-        return at + step;
     int before = 0;
     while (before < count() && sortsBefore(itemText(before), shown))
         ++before;
+    if (before < count() && !sortsBefore(shown, itemText(before)))
+        return before + step;
     return step > 0 ? before : before - 1;
 }
 
