@@ -36,6 +36,10 @@ private Q_SLOTS:
     void countLeaveCheck();
     void emptyCountLeaveKeepsFocus();
     void enterDoesNotRunLeaveCheck();
+    void leaveCheckBeforeWhatMovedTheFocus_data();
+    void leaveCheckBeforeWhatMovedTheFocus();
+    void altLetterNeverTypes_data();
+    void altLetterNeverTypes();
     void sidesChange_data();
     void sidesChange();
     void sidesLeaveCheck_data();
@@ -515,6 +519,140 @@ void TestSingleRoller::enterDoesNotRunLeaveCheck()
     QCOMPARE(f.box("txtDiceNum")->text(), QStringLiteral("05"));
     QCOMPARE(f.lines("lstResults").size(), 5);
     QCOMPARE(QApplication::focusWidget(), f.box("txtDiceNum"));
+}
+
+void TestSingleRoller::leaveCheckBeforeWhatMovedTheFocus_data()
+{
+    QTest::addColumn<QString>("typed"); // into the count box, after a roll of one 4
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("atAsk"); // results, total and count box as the box opens
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("focus");
+    const QString p = QStringLiteral("input:You must roll at least one die.|");
+    const QString none = QStringLiteral("message:Please choose a number of dice to roll.");
+    const QStringList one{"4"}, six{"4", "4", "4", "4", "4", "4"};
+    // A button's access key and a click move the focus: the check has its
+    // say first, and a check that asked something takes the press.
+    for (const char *way : {"click Roll Dice", "Alt+R"}) {
+        const QString w = QString::fromLatin1(way);
+        QTest::addRow("05, %s: written back as 5, then 5 dice", way)
+            << "05" << w << QStringList{} << QStringList{} << "" << six << "24" << "5" << "cmdRoll";
+        QTest::addRow("0.5, %s: asked, then not rolled", way)
+            << "0.5" << w << QStringList{"3"} << QStringList{p + "0"} << "4|4|0.5" << one << "4" << "3" << "cmdRoll";
+        QTest::addRow("empty, %s: the focus goes back, then the message; not rolled", way)
+            << "" << w << QStringList{} << QStringList{none} << "4|4|" << one << "4" << "" << "txtDiceNum";
+    }
+    // Enter and a menu shortcut leave the focus where it is: no check.
+    for (const char *way : {"Enter", "F2"})
+        QTest::addRow("0.5, %s: no check, a roll of no dice", way)
+            << "0.5" << QString::fromLatin1(way) << QStringList{} << QStringList{} << "" << one << "4" << "0.5"
+            << "txtDiceNum";
+    // Clear Results empties the list, puts the focus on Roll Dice, then the
+    // total; Reset Form starts with it.
+    QTest::newRow("0.5, F3: the list emptied, asked, then the total")
+        << "0.5" << "F3" << QStringList{"3"} << QStringList{p + "0"} << "|4|0.5" << QStringList{} << "" << "3"
+        << "cmdRoll";
+    QTest::newRow("0.5, F4: asked before Reset Form writes 1")
+        << "0.5" << "F4" << QStringList{"3"} << QStringList{p + "0"} << "|4|0.5" << QStringList{} << "" << "1"
+        << "cmdRoll";
+    QTest::newRow("empty, F4: the focus back and the message, then the reset")
+        << "" << "F4" << QStringList{} << QStringList{none} << "|4|" << QStringList{} << "" << "1" << "txtDiceNum";
+    for (const char *way : {"click Reset Form", "Alt+E"})
+        QTest::addRow("0.5, %s: asked, then not reset", way)
+            << "0.5" << QString::fromLatin1(way) << QStringList{"3"} << QStringList{p + "0"} << "4|4|0.5" << one
+            << "4" << "3" << "cmdClear";
+    for (const char *way : {"click Clear Results", "Alt+C"})
+        QTest::addRow("05, %s: written back, then cleared", way)
+            << "05" << QString::fromLatin1(way) << QStringList{} << QStringList{} << "" << QStringList{} << "" << "5"
+            << "cmdRoll";
+}
+
+void TestSingleRoller::leaveCheckBeforeWhatMovedTheFocus()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, way);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, atAsk);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, total);
+    QFETCH(QString, count);
+    QFETCH(QString, focus);
+    AppFixture f;
+    f.roll(6, {4});
+    f.fakes.random.queueFaces(6, {4, 4, 4, 4, 4});
+    QLineEdit *box = f.box("txtDiceNum");
+    if (typed.isEmpty())
+        f.retype(box, typed);
+    else
+        f.paste(box, typed);
+    for (const QString &a : answers)
+        f.fakes.dialogs.answerInput(a);
+    QString seen;
+    f.fakes.dialogs.onAsk = [&](const Asked &) {
+        seen = f.lines("lstResults").join(u',') + u'|' + f.total() + u'|' + box->text();
+    };
+    if (way == u"click Roll Dice")
+        f.click(f.w("cmdRoll"));
+    else if (way == u"click Reset Form")
+        f.click(f.w("cmdClear"));
+    else if (way == u"click Clear Results")
+        f.click(f.w("cmdClrRes"));
+    else if (way == u"Enter")
+        f.press(box, Qt::Key_Return);
+    else if (way.startsWith(u"Alt+"))
+        f.shortcut(Qt::Key(way.back().unicode()), Qt::AltModifier);
+    else
+        f.shortcut(Qt::Key(Qt::Key_F1 + way.mid(1).toInt() - 1));
+    QCOMPARE(f.asked(), asked);
+    QCOMPARE(seen, atAsk);
+    QCOMPARE(f.lines("lstResults"), lines);
+    QCOMPARE(f.total(), total);
+    QCOMPARE(box->text(), count);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(f.fakes.dialogs.pending(), 0);
+}
+
+void TestSingleRoller::altLetterNeverTypes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu"); // the menu the key opens; empty: none
+    QTest::newRow("Alt+Z in the count box") << "txtDiceNum" << int(Qt::Key_Z) << "";
+    QTest::newRow("Alt+Q in the modifier box") << "txtBonus" << int(Qt::Key_Q) << "";
+    QTest::newRow("Alt+A in the count box opens Action") << "txtDiceNum" << int(Qt::Key_A) << "mnuAction";
+    QTest::newRow("Alt+H in the modifier box opens Help") << "txtBonus" << int(Qt::Key_H) << "mnuHelp";
+    // The roller's access keys reach only the window in use.
+    QTest::newRow("Alt+R in the target box") << "txtTargetNum" << int(Qt::Key_R) << "";
+    QTest::newRow("Alt+Z in the target box") << "txtTargetNum" << int(Qt::Key_Z) << "";
+}
+
+void TestSingleRoller::altLetterNeverTypes()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    AppFixture f;
+    if (box == u"txtTargetNum")
+        f.click(f.w("chkSuccess"));
+    QLineEdit *b = f.box(qPrintable(box));
+    f.focus(b);
+    const QString before = b->text();
+    b->end(false);
+    const QString letter = QKeySequence(key).toString().toLower();
+    QTest::sendKeyEvent(QTest::Click, b, Qt::Key(key), letter, Qt::AltModifier);
+    f.settle();
+    QWidget *popup = QApplication::activePopupWidget();
+    QCOMPARE(popup ? popup->objectName() : QString(), menu);
+    if (popup)
+        popup->close();
+    QCOMPARE(b->text(), before);
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+    QVERIFY(f.lines("lstResults").isEmpty());
 }
 
 void TestSingleRoller::sidesChange_data()
