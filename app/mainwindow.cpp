@@ -115,6 +115,9 @@ void MainWindow::switchMode(Mode mode)
     other->setChecked(false);
 
     RollerWindow *old = m_roller;
+    // The old roller goes: the box the player was in has nothing left to
+    // check when the focus leaves it for the new one.
+    dropLeaveChecks(old);
     m_roller = loadRoller(mode);
     m_roller->moveTwips(old->leftTwips(), old->topTwips());
 

@@ -50,6 +50,7 @@ AlarmDialog::AlarmDialog(Shell &shell, QWidget *owner) : Form(QStringLiteral("fr
     optAM->setChecked(true);
     tabToChecked(half);
     setDefaultButton(control<QPushButton>(QStringLiteral("cmdOk")));
+    setCancelButton(control<QPushButton>(QStringLiteral("cmdCancel")));
 
     // An entry chosen from a list; typing runs nothing.
     connect(cboHour, &QComboBox::activated, this, &AlarmDialog::cbo_Click);
@@ -91,7 +92,7 @@ void AlarmDialog::cmdOk_Click()
 {
     Dialogs &dialogs = m_shell.services().dialogs;
     const QString label = lblTime->text();
-    // A time typed into a box and then half chosen ("7:05", "99:05") could
+    // A time typed into a box and then half chosen ("7:05", "24:05") could
     // never ring: the player is asked to choose from the lists instead.
     if (!alarmtime::readable(label)) {
         dialogs.message(QStringLiteral("Please choose the hour and the minute from their lists."), Buttons::Ok,

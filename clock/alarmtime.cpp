@@ -39,7 +39,7 @@ bool readable(const QString &label)
     for (int i : {0, 1, 3, 4})
         if (label[i] < u'0' || label[i] > u'9')
             return false;
-    return label.left(2).toInt() <= 12 && label.right(2).toInt() <= 59;
+    return label.left(2).toInt() <= 23 && label.right(2).toInt() <= 59;
 }
 
 QString to24Hour(const QString &label, bool pm)

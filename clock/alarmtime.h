@@ -21,12 +21,12 @@ Preset presetFor(const QTime &now);
 QStringList hourEntries();
 QStringList minuteEntries();
 
-// A label the dialog can store: two digits, a colon, two digits, an hour
-// from 00 to 12 and a minute from 00 to 59.
+// A label that can ring: two digits, a colon, two digits, an hour from 00
+// to 23 (one typed in 24 hours is taken as it is) and a minute from 00 to 59.
 bool readable(const QString &label);
 
-// The 24-hour text for a readable label: PM adds 12 to the hours 01 to 11;
-// "00" with PM is 12, "12" is 12 either way.
+// The 24-hour text for a readable label: PM adds 12 to the hours 00 to 11
+// ("00" with PM is 12); "12" is 12 either way, and 13 to 23 stay.
 QString to24Hour(const QString &label, bool pm);
 
 } // namespace alarmtime

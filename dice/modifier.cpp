@@ -15,6 +15,12 @@ bool acceptable(const QString &t)
     return text::toInt16(t).has_value();
 }
 
+bool beyondRange(const QString &t)
+{
+    const QString number = signed_(t) ? t.mid(1) : t;
+    return text::isNumeric(number) && !text::toInt16(number);
+}
+
 bool read(const QString &t, RollerVariables &v)
 {
     if (t.isEmpty()) {

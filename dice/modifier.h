@@ -13,6 +13,10 @@ namespace modifier {
 // a 16-bit number ("--2" is sign "-" and -2; " -4" is sign "+" and -4).
 bool acceptable(const QString &t);
 
+// A text that would be acceptable but for its number, which lies beyond 16
+// bits ("+40000", "40000").
+bool beyondRange(const QString &t);
+
 // Reads the text into the pending sign and modifier. Returns false for a
 // text that is not acceptable; its sign, if it has one, is already taken.
 bool read(const QString &t, RollerVariables &v);

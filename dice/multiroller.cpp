@@ -67,7 +67,8 @@ MultiRoller::MultiRoller(Shell &shell)
         connect(chkDieSide(i), &QCheckBox::toggled, this, [this, i] { chkDieSide_Click(i); });
         changes.push_back({"txtDiceNum_Change", txtDiceNum(i), countAccepts,
                            QStringLiteral("This value must be a number."), nullptr,
-                           [this](const QString &t) { v.diceToRoll = *text::toInt16(t); }, nullptr, nullptr});
+                           [this](const QString &t) { v.diceToRoll = *text::toInt16(t); }, nullptr, nullptr,
+                           countRange, countBeyondRange});
         // Held as text: "05" and "0.7" sort below "1" and are asked again.
         leaves.push_back({"txtDiceNum_LostFocus", txtDiceNum(i), entry::Unreadable::Ignore, {},
                           entry::LeaveRow::AsText,
@@ -84,10 +85,10 @@ MultiRoller::MultiRoller(Shell &shell)
                            chkSixes->setEnabled(v.dieSides == 6);
                            m_shell.state().currentSides = v.dieSides;
                        },
-                       nullptr});
+                       nullptr, sidesRange});
     leaves.push_back({"txtOtherSide_LostFocus", txtOtherSide, entry::Unreadable::Ignore, {},
                       entry::LeaveRow::AsInteger, [](const QString &t) { return text::toInt16(t).value_or(0) >= 2; },
-                      QStringLiteral("A die must have at least 2 sides."), nullptr});
+                      QStringLiteral("A die must have at least 2 sides."), nullptr, sidesRange});
     attachRules(std::move(changes), std::move(leaves));
 }
 

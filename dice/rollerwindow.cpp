@@ -65,6 +65,14 @@ bool RollerWindow::countAccepts(const QString &t)
     return text::ordinalCompare(t, QStringLiteral("0")) > 0 && text::toInt16(t).has_value();
 }
 
+bool RollerWindow::countBeyondRange(const QString &t)
+{
+    return text::ordinalCompare(t, QStringLiteral("0")) > 0 && entry::beyondInt16(t);
+}
+
+const QString RollerWindow::countRange = QStringLiteral("Please enter a number from 1 to 32767.");
+const QString RollerWindow::sidesRange = QStringLiteral("Please enter a number from 2 to 32767.");
+
 void RollerWindow::attachRules(std::vector<entry::ChangeRow> changes, std::vector<entry::LeaveRow> leaves)
 {
     // The modifier: every change is read into a sign and a magnitude and the
@@ -77,7 +85,7 @@ void RollerWindow::attachRules(std::vector<entry::ChangeRow> changes, std::vecto
                            if (const auto shown = modifier::correct(v, txtTotal->text()))
                                txtTotal->setFigure(*shown);
                        },
-                       read});
+                       read, QStringLiteral("Please enter a number from -32768 to 32767."), modifier::beyondRange});
     entry::attach(dialogs(), changes, leaves);
 }
 

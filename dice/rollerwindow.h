@@ -51,6 +51,12 @@ protected:
     void attachRules(std::vector<entry::ChangeRow> changes, std::vector<entry::LeaveRow> leaves);
     // The count boxes' change test: ordinally greater than "0", a 16-bit number.
     static bool countAccepts(const QString &t);
+    // A count text that fails only for lying beyond 16 bits ("40000"); a text
+    // beginning with a minus sign keeps its own prompt.
+    static bool countBeyondRange(const QString &t);
+    // What a count and a number of sides that lie beyond 16 bits are told.
+    static const QString countRange;
+    static const QString sidesRange;
 
     // With the success test on and its target box empty no die can be
     // judged: says so, puts the focus into the target box and returns false.

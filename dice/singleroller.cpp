@@ -85,21 +85,22 @@ SingleRoller::SingleRoller(Shell &shell)
     attachRules(
         {
             {"txtDiceNum_Change", txtDiceNum, countAccepts, QStringLiteral("This value must be a number."), nullptr,
-             [this](const QString &t) { v.diceToRoll = *text::toInt16(t); }, nullptr, nullptr},
+             [this](const QString &t) { v.diceToRoll = *text::toInt16(t); }, nullptr, nullptr, countRange,
+             countBeyondRange},
             {"txtDiceSides_Change", txtDiceSides, [](const QString &t) { return text::toInt16(t).has_value(); },
              QStringLiteral("Please enter a number."), [this] { v.dieSides = 0; }, storeSides,
              [this] {
                  chkSixes->setEnabled(v.dieSides == 6);
                  m_shell.state().currentSides = v.dieSides;
              },
-             nullptr},
+             nullptr, sidesRange},
         },
         {
             {"txtDiceNum_LostFocus", txtDiceNum, entry::Unreadable::FocusBackThenMessage,
              QStringLiteral("Please choose a number of dice to roll."), entry::LeaveRow::AsInteger, atLeast(1),
-             QStringLiteral("You must roll at least one die."), nullptr},
+             QStringLiteral("You must roll at least one die."), nullptr, countRange},
             {"txtDiceSides_LostFocus", txtDiceSides, entry::Unreadable::Ignore, {}, entry::LeaveRow::AsInteger,
-             atLeast(2), QStringLiteral("A die must have at least 2 sides."), nullptr},
+             atLeast(2), QStringLiteral("A die must have at least 2 sides."), nullptr, sidesRange},
         });
 }
 

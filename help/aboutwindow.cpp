@@ -51,6 +51,7 @@ AboutWindow::AboutWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("fr
     fitToText(email);
     auto *back = control<QPushButton>(QStringLiteral("cmdBack"));
     setDefaultButton(back);
+    setCancelButton(back);
     connect(back, &QPushButton::clicked, this, &AboutWindow::cmdBack_Click);
     connect(control<QPushButton>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this,
             &AboutWindow::cmdHelp_Click);

@@ -10,7 +10,11 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeyEvent>
+#include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QShortcutEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -18,8 +22,11 @@
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QTimer>
+#include <utility>
 
 #include "platform/form.h"
+#include "platform/services.h"
+#include "platform/textservices.h"
 #include "platform/listbox.h"
 #include "platform/twips.h"
 
@@ -30,12 +37,33 @@ bool realMove(Qt::FocusReason r)
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason
         && r != Qt::MenuBarFocusReason;
 }
+
+// The control the focus was last headed for when a leave check on the way
+// opened a box or sent the focus elsewhere; it counts until the event that
+// moved the focus has been handled.
+QPointer<QWidget> s_interrupted;
+
+// Alt with a character types nothing. AltGr, which some desktops report as
+// Ctrl+Alt, still types its @, €, { and [.
+bool altLetter(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers m = e->modifiers();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !e->text().isEmpty()
+        && e->text().front().isPrint();
+}
 } // namespace
+
+bool focusArrived(const QWidget *control)
+{
+    return QApplication::focusWidget() == control && s_interrupted != control;
+}
 
 void TextBox::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
-    if (realMove(e->reason()))
+    m_entered = true;
+    const bool owed = std::exchange(m_owedEntry, false);
+    if (realMove(e->reason()) || (owed && e->reason() == Qt::ActiveWindowFocusReason))
         QTimer::singleShot(0, this, [this] { Q_EMIT gotFocus(); });
 }
 
@@ -44,12 +72,102 @@ void TextBox::focusOutEvent(QFocusEvent *e)
     QLineEdit::focusOutEvent(e);
     if (!realMove(e->reason()) || QApplication::activePopupWidget())
         return;
-    // A box the program disabled (its size was unticked, another size
-    // chosen) was not left by the player: it has nothing to check.
-    QTimer::singleShot(0, this, [this] {
-        if (isEnabled())
-            Q_EMIT lostFocus();
-    });
+    // A box the focus only passed through (a check sent it back before it
+    // arrived) was never entered; one the program disabled or hid (its size
+    // unticked, another size chosen, its window hidden) was not left by the
+    // player.
+    if (!std::exchange(m_entered, false) || !isEnabled() || !isVisible())
+        return;
+    // Qt has named the control the focus goes to; that control gets the
+    // focus after this returns, when the check leaves it there.
+    const QPointer<QWidget> next = QApplication::focusWidget();
+    const quint64 boxes = Dialogs::opened();
+    Q_EMIT lostFocus();
+    if (!next || (Dialogs::opened() == boxes && QApplication::focusWidget() == next))
+        return;
+    s_interrupted = next;
+    QTimer::singleShot(0, qApp, [] { s_interrupted = nullptr; });
+    // A real box swallows the arrival of the focus (Qt delivers it only when
+    // the focus did not move meanwhile): the box that was headed for gets it
+    // when its window is active again.
+    if (auto *box = qobject_cast<TextBox *>(next.data());
+        box && QApplication::focusWidget() != box && box->window()->focusWidget() == box)
+        box->m_owedEntry = true;
+}
+
+void dropLeaveChecks(QWidget *window)
+{
+    for (TextBox *box : window->findChildren<TextBox *>())
+        box->m_entered = false;
+}
+
+void TextBox::keyPressEvent(QKeyEvent *e)
+{
+    if (altLetter(e)) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+namespace {
+// Numbers by their value, other texts by their characters.
+bool sortsBefore(const QString &a, const QString &b)
+{
+    const auto x = text::toDouble(a), y = text::toDouble(b);
+    if (x && y)
+        return *x < *y;
+    return text::ordinalCompare(a, b) < 0;
+}
+} // namespace
+
+void ComboBox::showPopup()
+{
+    // The same text: setting the index changes nothing the player typed.
+    const int shown = findText(currentText(), Qt::MatchExactly);
+    if (shown >= 0 && shown != currentIndex())
+        setCurrentIndex(shown);
+    QComboBox::showPopup();
+    if (shown < 0)
+        view()->setCurrentIndex({});
+}
+
+int ComboBox::neighbour(int step) const
+{
+    // "7" typed stands where "07" does.
+    const QString shown = currentText();
+    int before = 0;
+    while (before < count() && sortsBefore(itemText(before), shown))
+        ++before;
+    if (before < count() && !sortsBefore(shown, itemText(before)))
+        return before + step;
+    return step > 0 ? before : before - 1;
+}
+
+void ComboBox::keyPressEvent(QKeyEvent *e)
+{
+    if (altLetter(e)) {
+        e->ignore();
+        return;
+    }
+    int step = 0;
+    if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (e->key() == Qt::Key_Down || e->key() == Qt::Key_PageDown)
+            step = 1;
+        else if (e->key() == Qt::Key_Up || e->key() == Qt::Key_PageUp)
+            step = -1;
+    }
+    if (!step) {
+        QComboBox::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    const int to = neighbour(step);
+    if (to < 0 || to >= count())
+        return;
+    setCurrentIndex(to);
+    Q_EMIT activated(to);
+    Q_EMIT textActivated(itemText(to));
 }
 
 void selectFocusedText()
@@ -118,6 +236,51 @@ void CommandButton::paintEvent(QPaintEvent *e)
 
 namespace {
 
+// A press on a button, by the mouse or by its access key, moves the focus to
+// the button first, running the leave check of the box it leaves, and
+// presses the button only when the focus arrived there: a check that kept
+// the focus or opened a box has taken the press, as on the desktop, where a
+// button that never got the focus is not clicked.
+class ButtonPress final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        auto *button = static_cast<QAbstractButton *>(watched);
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // Qt has moved the focus to the button before the press arrives.
+            return static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
+                && (button->focusPolicy() & Qt::ClickFocus) && !focusArrived(button);
+        case QEvent::Shortcut:
+            // A letter two controls share only moves the focus, as Qt does.
+            if (static_cast<QShortcutEvent *>(e)->isAmbiguous())
+                return false;
+            if (button->isEnabled())
+                pressByKey(button);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // At once: Qt's own access key would leave the focus where it is and
+    // click a moment later.
+    static void pressByKey(QAbstractButton *button)
+    {
+        if (button->focusPolicy() != Qt::NoFocus && !button->hasFocus()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            if (!focusArrived(button))
+                return;
+        }
+        button->click();
+    }
+};
+
 // What assistive technology sees of a control that only decorates: nothing
 // to read, nothing to act on, not shown.
 class DecorativeAccessible final : public QAccessibleWidget {
@@ -160,7 +323,7 @@ QWidget *create(const ControlRow &c, QWidget *parent)
         return new TextBox(caption, parent);
     case Kind::Combo: {
         // An editable text with a drop-down list; typing adds no entry.
-        auto *b = new QComboBox(parent);
+        auto *b = new ComboBox(parent);
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
         // Only an entry chosen from the list counts as chosen: Qt would also
@@ -377,6 +540,7 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
     // can make room among all its neighbours.
     QList<QWidget *> made;
     QHash<QString, QWidget *> byName;
+    auto *press = new ButtonPress(form);
     for (const ControlRow &c : table) {
         QWidget *parent = c.container ? byName.value(QString::fromLatin1(c.container)) : form;
         if (!parent)
@@ -412,6 +576,8 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             w->setFocusPolicy(Qt::NoFocus);
             w->setProperty("cubeteerDecorative", true);
         }
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            button->installEventFilter(press);
         made.append(w);
         byName.insert(w->objectName(), w);
     }

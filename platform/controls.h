@@ -8,6 +8,7 @@
 // the right, a figure about its centre), and the containers and the window
 // grow with it when they must.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,9 +21,12 @@ class QWidget;
 // A text box with the classic focus events. Got-focus and lost-focus fire
 // only when the focus really moves between controls of the program, never
 // because a message box, an input box or a menu opened or the player
-// switched windows, and run after Qt has finished moving the focus, so a
-// lost-focus handler may take it back. A box the program disabled meanwhile
-// has not been left by the player and fires nothing.
+// switched windows. Lost-focus runs at once, while the focus leaves, so that
+// its check has had its say before whatever moved the focus goes on (a
+// click, an access key, Clear Results); it may take the focus back. Got-focus
+// runs after Qt has finished moving the focus. A box the program disabled or
+// hid meanwhile has not been left by the player and fires nothing. An Alt
+// key with a letter never types: it is an access key or nothing.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -34,7 +38,39 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    friend void dropLeaveChecks(QWidget *window);
+    bool m_entered = false;   // holds the focus as the player sees it
+    bool m_owedEntry = false; // a box opened while the focus came here
 };
+
+// An editable text with a drop-down list. The list opens with the entry the
+// box shows as its current one, and Up and Down move from the shown text,
+// even one that was typed: to the entry before or after it, choosing that
+// entry as a click in the list would. An Alt key with a letter never types.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    int neighbour(int step) const;
+};
+
+// The boxes of a window that is going away have nothing left to check when
+// the focus leaves them.
+void dropLeaveChecks(QWidget *window);
+
+// True when the control got the focus from the last move into it without a
+// check on the way putting the focus elsewhere or opening a box. Only such a
+// control takes the click or access key that moved the focus.
+bool focusArrived(const QWidget *control);
 
 // A label or image that reports clicks on itself.
 class ClickLabel : public QLabel {

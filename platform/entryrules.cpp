@@ -15,12 +15,14 @@ std::optional<QString> integerText(const QString &t)
 }
 } // namespace
 
-void rePromptInPlace(Dialogs &dialogs, const QString &prompt, const std::function<QString()> &current,
-                     const std::function<void(const QString &)> &write,
+bool beyondInt16(const QString &t) { return text::isNumeric(t) && !text::toInt16(t); }
+
+void rePromptInPlace(Dialogs &dialogs, const std::function<QString(const QString &)> &prompt,
+                     const std::function<QString()> &current, const std::function<void(const QString &)> &write,
                      const std::function<bool(const QString &)> &accepts)
 {
     while (!accepts(current()))
-        write(dialogs.input(prompt, current()));
+        write(dialogs.input(prompt(current()), current()));
 }
 
 void changeCheck(Dialogs &dialogs, const ChangeRow &row)
@@ -39,8 +41,12 @@ void changeCheck(Dialogs &dialogs, const ChangeRow &row)
         // The change check nested in the write of the accepted answer has
         // stored it and run the follow-up: nothing is left to do here.
         TextBox *box = row.box;
+        const auto prompt = [&row](const QString &t) {
+            const bool beyond = row.beyondRange ? row.beyondRange(t) : beyondInt16(t);
+            return beyond && !row.rangePrompt.isEmpty() ? row.rangePrompt : row.prompt;
+        };
         rePromptInPlace(
-            dialogs, row.prompt, [box] { return box->text(); }, [box](const QString &a) { box->setText(a); },
+            dialogs, prompt, [box] { return box->text(); }, [box](const QString &a) { box->setText(a); },
             row.accepts);
         return;
     }
@@ -67,10 +73,15 @@ void leaveCheck(Dialogs &dialogs, const LeaveRow &row)
     std::optional<QString> held = hold(t);
     if (!held) // the change check keeps out what cannot be held
         return;
+    QString prompt = row.prompt;
     while (!row.accepts(*held)) {
-        // An answer that cannot be held keeps the value held before it.
-        if (const auto answer = hold(dialogs.input(row.prompt, *held)))
-            held = answer;
+        // An answer that cannot be held keeps the value held before it; one
+        // beyond 16 bits is told the range.
+        const QString answer = dialogs.input(prompt, *held);
+        const auto value = hold(answer);
+        if (value)
+            held = value;
+        prompt = !value && beyondInt16(answer) && !row.rangePrompt.isEmpty() ? row.rangePrompt : row.prompt;
     }
     if (row.beforeWriteBack)
         row.beforeWriteBack(*held);

@@ -32,6 +32,11 @@ struct ChangeRow {
     std::function<void(const QString &)> store;      // the accepted text; null: none
     std::function<void()> then;                      // after onEmpty or store; null: none
     std::function<void(const QString &)> onRejected; // before asking again; null: none
+    // Asked instead of the prompt for a number beyond what the box takes,
+    // saying the range it takes; empty: the prompt.
+    QString rangePrompt = {};
+    // Which texts get the range prompt; null: numbers beyond 16 bits.
+    std::function<bool(const QString &)> beyondRange = nullptr;
 };
 
 // What a leave check does with a text that is not numeric (the empty text
@@ -47,6 +52,8 @@ struct LeaveRow {
     std::function<bool(const QString &)> accepts; // judges what is held, as text
     QString prompt;
     std::function<void(const QString &)> beforeWriteBack; // null: none
+    // Asked after an answer that is a number beyond 16 bits; empty: the prompt.
+    QString rangePrompt = {};
 };
 
 // Connects each row to its box; every box of a change row also selects its
@@ -57,9 +64,14 @@ void attach(Dialogs &dialogs, std::span<const ChangeRow> changes, std::span<cons
 void changeCheck(Dialogs &dialogs, const ChangeRow &row);
 void leaveCheck(Dialogs &dialogs, const LeaveRow &row);
 
-// Asks with `prompt` (the current text as default) and writes each answer
-// through `write` until `current()` passes `accepts`.
-void rePromptInPlace(Dialogs &dialogs, const QString &prompt, const std::function<QString()> &current,
+// A text that reads as a number but not as a 16-bit one (40000, a pasted
+// 5000-digit count).
+bool beyondInt16(const QString &t);
+
+// Asks with `prompt(current())` (the current text as default) and writes each
+// answer through `write` until `current()` passes `accepts`.
+void rePromptInPlace(Dialogs &dialogs, const std::function<QString(const QString &)> &prompt,
+                     const std::function<QString()> &current,
                      const std::function<void(const QString &)> &write,
                      const std::function<bool(const QString &)> &accepts);
 

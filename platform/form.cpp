@@ -152,13 +152,20 @@ void Form::setDefaultButton(QPushButton *button)
     button->setDefault(true);
 }
 
+void Form::setCancelButton(QPushButton *button) { m_cancelButton = button; }
+
 void Form::keyPressEvent(QKeyEvent *e)
 {
-    if (m_defaultButton && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (m_defaultButton->isEnabled() && m_defaultButton->isVisible())
-            m_defaultButton->click();
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    QPushButton *button = nullptr;
+    if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))
+        button = m_defaultButton;
+    else if (plain && e->key() == Qt::Key_Escape)
+        button = m_cancelButton;
+    if (!button) {
+        QWidget::keyPressEvent(e);
         return;
     }
-    QWidget::keyPressEvent(e);
+    if (button->isEnabled() && button->isVisible())
+        button->click();
 }

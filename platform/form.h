@@ -51,6 +51,9 @@ public:
     // Enter anywhere in the form presses this button without moving the
     // focus; the button looks like the default one.
     void setDefaultButton(QPushButton *button);
+    // Escape anywhere in the form presses this button, as a dialog's Cancel,
+    // without moving the focus.
+    void setCancelButton(QPushButton *button);
 
     // The control of that name. Not exactly one such control is a
     // programming error, reported in every build.
@@ -77,4 +80,5 @@ private:
 
     std::optional<Placed> m_placed;
     QPushButton *m_defaultButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

@@ -41,10 +41,28 @@ enum class Answer { Ok, Yes, No };
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual Answer message(const QString &text, Buttons buttons = Buttons::Ok,
-                           const QString &title = {}, Icon icon = Icon::None) = 0;
+    Answer message(const QString &text, Buttons buttons = Buttons::Ok, const QString &title = {},
+                   Icon icon = Icon::None)
+    {
+        ++s_opened;
+        return showMessage(text, buttons, title, icon);
+    }
     // The answer, or the empty text on Cancel.
-    virtual QString input(const QString &prompt, const QString &defaultText) = 0;
+    QString input(const QString &prompt, const QString &defaultText)
+    {
+        ++s_opened;
+        return askInput(prompt, defaultText);
+    }
+    // How many boxes the program has opened so far, through any Dialogs: a
+    // step that opened one has interrupted the player.
+    static quint64 opened() { return s_opened; }
+
+protected:
+    virtual Answer showMessage(const QString &text, Buttons buttons, const QString &title, Icon icon) = 0;
+    virtual QString askInput(const QString &prompt, const QString &defaultText) = 0;
+
+private:
+    static inline quint64 s_opened = 0;
 };
 
 // The sounds the program makes: the alarm's first beep, and every other.

@@ -84,7 +84,7 @@ QString boxTitle(const QString &title)
 }
 } // namespace
 
-Answer QtDialogs::message(const QString &text, Buttons buttons, const QString &title, Icon icon)
+Answer QtDialogs::showMessage(const QString &text, Buttons buttons, const QString &title, Icon icon)
 {
     // A carriage return alone breaks the line, as the program's texts expect.
     QString shown = text;
@@ -101,7 +101,7 @@ Answer QtDialogs::message(const QString &text, Buttons buttons, const QString &t
     return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-QString QtDialogs::input(const QString &prompt, const QString &defaultText)
+QString QtDialogs::askInput(const QString &prompt, const QString &defaultText)
 {
     QInputDialog box(QApplication::activeWindow());
     box.setObjectName(QStringLiteral("InputBox"));

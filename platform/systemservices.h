@@ -39,9 +39,9 @@ private:
 };
 
 class QtDialogs final : public Dialogs {
-public:
-    Answer message(const QString &text, Buttons buttons, const QString &title, Icon icon) override;
-    QString input(const QString &prompt, const QString &defaultText) override;
+protected:
+    Answer showMessage(const QString &text, Buttons buttons, const QString &title, Icon icon) override;
+    QString askInput(const QString &prompt, const QString &defaultText) override;
 };
 
 // Plays the desktop sound theme's event sounds through libcanberra, which

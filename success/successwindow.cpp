@@ -63,16 +63,17 @@ SuccessWindow::SuccessWindow(Shell &shell) : Form(QStringLiteral("frmSuccessTest
     // The change check keeps the box to 16-bit numbers and stores nothing:
     // every die reads the box afresh.
     const auto whole = [](const QString &t) { return text::toInt16(t).has_value(); };
+    const QString targetRange = QStringLiteral("Please enter a number from 2 to 32767.");
     entry::attach(
         shell.services().dialogs,
         std::vector<entry::ChangeRow>{{"txtTargetNum_Change", txtTargetNum, whole,
                                        QStringLiteral("This value must be a number."), nullptr, nullptr, nullptr,
-                                       nullptr}},
+                                       nullptr, targetRange}},
         std::vector<entry::LeaveRow>{{"txtTargetNum_LostFocus", txtTargetNum, entry::Unreadable::FocusBack, {},
                                       entry::LeaveRow::AsInteger,
                                       [](const QString &t) { return text::toInt16(t).value_or(0) >= 2; },
                                       QStringLiteral("Target numbers must be 2 or greater."),
-                                      [this](const QString &t) { warnIfImpossible(t); }}});
+                                      [this](const QString &t) { warnIfImpossible(t); }, targetRange}});
 }
 
 SuccessWindow *SuccessWindow::load(Shell &shell)

@@ -85,6 +85,16 @@ private Q_SLOTS:
     void cancelOnlyHides();
     void unreadableLabelIsRefused_data();
     void unreadableLabelIsRefused();
+    void typedHourIsTaken_data();
+    void typedHourIsTaken();
+    void keysMoveFromShownEntry_data();
+    void keysMoveFromShownEntry();
+    void listOpensAtShownEntry_data();
+    void listOpensAtShownEntry();
+    void escapeCancels_data();
+    void escapeCancels();
+    void altLetterNeverTypes_data();
+    void altLetterNeverTypes();
     void alertBouncesAndBeeps();
     void alertDismissal_data();
     void alertDismissal();
@@ -451,6 +461,7 @@ void TestClock::unreadableLabelIsRefused_data()
     QTest::addColumn<QString>("label");
     QTest::newRow("one digit typed") << "7" << "7:05";
     QTest::newRow("no such hour") << "99" << "99:05";
+    QTest::newRow("24 is no hour") << "24" << "24:05";
 }
 
 void TestClock::unreadableLabelIsRefused()
@@ -471,6 +482,201 @@ void TestClock::unreadableLabelIsRefused()
     QCOMPARE(f.main->alarmDialog(), d);
     QVERIFY(!f.main->state().alarmArmed);
     QCOMPARE(f.main->state().alarmTime, QStringLiteral("00:00"));
+}
+
+void TestClock::typedHourIsTaken_data()
+{
+    QTest::addColumn<QString>("typedHour");
+    QTest::addColumn<bool>("pm");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("16 with AM") << "16" << false << "16:30";
+    QTest::newRow("16 with PM") << "16" << true << "16:30";
+    QTest::newRow("23 with PM") << "23" << true << "23:30";
+    QTest::newRow("00 with PM") << "00" << true << "12:30";
+    QTest::newRow("05 with PM") << "05" << true << "17:30";
+}
+
+void TestClock::typedHourIsTaken()
+{
+    QFETCH(QString, typedHour);
+    QFETCH(bool, pm);
+    QFETCH(QString, stored);
+    ClockFixture f(QTime(9, 0, 0));
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    f.click(f.in(d, pm ? "optPM" : "optAM"));
+    f.retype(f.in<QComboBox>(d, "cboHour")->lineEdit(), typedHour);
+    f.choose(f.in<QComboBox>(d, "cboMins"), QStringLiteral("30"));
+    f.retype(f.in<QLineEdit>(d, "txtMessage"), QStringLiteral("Tea"));
+    f.click(f.in(d, "cmdOk"));
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+    QCOMPARE(f.main->state().alarmTime, stored);
+    QVERIFY(f.main->state().alarmArmed);
+}
+
+void TestClock::keysMoveFromShownEntry_data()
+{
+    QTest::addColumn<QTime>("opened");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed"); // empty: the preset
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("label");
+    const QTime t1407(14, 7), t0015(0, 15);
+    QTest::newRow("14:07, Down in the minutes") << t1407 << "cboMins" << "" << int(Qt::Key_Down) << "08" << "02:08";
+    QTest::newRow("14:07, Up in the minutes") << t1407 << "cboMins" << "" << int(Qt::Key_Up) << "06" << "02:06";
+    QTest::newRow("14:07, Down in the hours") << t1407 << "cboHour" << "" << int(Qt::Key_Down) << "03" << "03:07";
+    QTest::newRow("14:07, Up in the hours") << t1407 << "cboHour" << "" << int(Qt::Key_Up) << "01" << "01:07";
+    QTest::newRow("14:07, PageDown in the minutes")
+        << t1407 << "cboMins" << "" << int(Qt::Key_PageDown) << "08" << "02:08";
+    QTest::newRow("00:15, Down from 00 gives 01") << t0015 << "cboHour" << "" << int(Qt::Key_Down) << "01" << "01:15";
+    QTest::newRow("00:15, nothing above 00") << t0015 << "cboHour" << "" << int(Qt::Key_Up) << "00" << "00:15";
+    QTest::newRow("12:59, nothing below 59") << QTime(12, 59) << "cboMins" << "" << int(Qt::Key_Down) << "59"
+                                             << "12:59";
+    QTest::newRow("typed 7, Down gives 08") << t1407 << "cboHour" << "7" << int(Qt::Key_Down) << "08" << "08:07";
+    QTest::newRow("typed 16, Up gives 12") << t1407 << "cboHour" << "16" << int(Qt::Key_Up) << "12" << "12:07";
+    QTest::newRow("typed 44, Down gives 45") << t1407 << "cboMins" << "44" << int(Qt::Key_Down) << "45" << "02:45";
+}
+
+void TestClock::keysMoveFromShownEntry()
+{
+    QFETCH(QTime, opened);
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    QFETCH(QString, label);
+    ClockFixture f(opened);
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    auto *box = f.in<QComboBox>(d, qPrintable(list));
+    if (typed.isEmpty())
+        f.focus(box);
+    else
+        f.retype(box->lineEdit(), typed);
+    f.press(box, Qt::Key(key));
+    QCOMPARE(box->currentText(), shown);
+    // Chosen by key as by a click in the list: the label follows.
+    QCOMPARE(f.in<QLabel>(d, "lblTime")->text(), label);
+}
+
+void TestClock::listOpensAtShownEntry_data()
+{
+    QTest::addColumn<QTime>("opened");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("current"); // empty: no entry current
+    QTest::addColumn<QString>("afterDown"); // Down, then Enter in the open list
+    QTest::addColumn<QString>("label");
+    QTest::newRow("14:07, minutes") << QTime(14, 7) << "cboMins" << "07" << "08" << "02:08";
+    QTest::newRow("14:07, hours") << QTime(14, 7) << "cboHour" << "02" << "03" << "03:07";
+    QTest::newRow("00:15, hours: 00 is no entry") << QTime(0, 15) << "cboHour" << "" << "01" << "01:15";
+}
+
+void TestClock::listOpensAtShownEntry()
+{
+    QFETCH(QTime, opened);
+    QFETCH(QString, list);
+    QFETCH(QString, current);
+    QFETCH(QString, afterDown);
+    QFETCH(QString, label);
+    ClockFixture f(opened);
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    auto *box = f.in<QComboBox>(d, qPrintable(list));
+    f.focus(box);
+    f.press(box, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(box->view()->isVisible());
+    QCOMPARE(box->view()->currentIndex().data().toString(), current);
+    f.press(box->view(), Qt::Key_Down);
+    f.press(box->view(), Qt::Key_Return);
+    QVERIFY(!box->view()->isVisible());
+    QCOMPARE(box->currentText(), afterDown);
+    QCOMPARE(f.in<QLabel>(d, "lblTime")->text(), label);
+}
+
+void TestClock::escapeCancels_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Alarm Set, in the message box") << "frmAlarm" << "txtMessage";
+    QTest::newRow("Alarm Set, in the hour list") << "frmAlarm" << "cboHour";
+    QTest::newRow("Alarm Set, on Ok") << "frmAlarm" << "cmdOk";
+    QTest::newRow("About, on I need HELP!") << "frmAbout" << "cmdHelp";
+}
+
+void TestClock::escapeCancels()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    ClockFixture f(QTime(14, 7, 0));
+    f.showClock();
+    QWidget *w;
+    if (window == u"frmAlarm") {
+        w = f.openAlarm();
+    } else {
+        f.item("mnuAbout")->trigger();
+        f.settle();
+        w = f.main->aboutWindow();
+    }
+    QPointer<QWidget> open = w;
+    f.in(w, qPrintable(focus))->setFocus(Qt::TabFocusReason);
+    f.settle();
+    f.press(f.in(w, qPrintable(focus)), Qt::Key_Escape);
+    QVERIFY(!open || !open->isVisible());
+    if (window == u"frmAlarm") {
+        QCOMPARE(f.main->alarmDialog(), w); // Cancel hides; it stays loaded
+        QVERIFY(!f.main->state().alarmArmed);
+    } else {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(open.isNull()); // Back unloads it
+        QVERIFY(!f.main->helpWindow());
+    }
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+}
+
+void TestClock::altLetterNeverTypes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text"); // what the key produces
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after"); // the control's text afterwards
+    const int alt = int(Qt::AltModifier), altGr = int(Qt::ControlModifier | Qt::AltModifier),
+              group = int(Qt::GroupSwitchModifier);
+    QTest::newRow("Alt+Z in the message box") << "txtMessage" << int(Qt::Key_Z) << "z" << alt << "";
+    QTest::newRow("Alt+Shift+Z in the message box")
+        << "txtMessage" << int(Qt::Key_Z) << "Z" << int(Qt::AltModifier | Qt::ShiftModifier) << "";
+    QTest::newRow("Alt+R in the hour list") << "cboHour" << int(Qt::Key_R) << "r" << alt << "02";
+    QTest::newRow("Alt+3 in the minute list") << "cboMins" << int(Qt::Key_3) << "3" << alt << "07";
+    QTest::newRow("AltGr @ as Ctrl+Alt") << "txtMessage" << int(Qt::Key_At) << "@" << altGr << "@";
+    QTest::newRow("AltGr euro as Ctrl+Alt") << "txtMessage" << int(Qt::Key_E) << "€" << altGr << "€";
+    QTest::newRow("AltGr { as a group switch") << "txtMessage" << int(Qt::Key_BraceLeft) << "{" << group << "{";
+    QTest::newRow("AltGr [ as a group switch") << "txtMessage" << int(Qt::Key_BracketLeft) << "[" << group << "[";
+    QTest::newRow("AltGr [ into the hour list") << "cboHour" << int(Qt::Key_BracketLeft) << "[" << altGr << "02[";
+}
+
+void TestClock::altLetterNeverTypes()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    ClockFixture f(QTime(14, 7, 0));
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    QWidget *c = f.in(d, qPrintable(control));
+    f.focus(c);
+    auto *edit = qobject_cast<QLineEdit *>(c);
+    if (!edit)
+        edit = static_cast<QComboBox *>(c)->lineEdit();
+    edit->end(false);
+    QTest::sendKeyEvent(QTest::Click, c, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    f.settle();
+    QCOMPARE(edit->text(), after);
+    QVERIFY(d->isVisible());
+    QCOMPARE(f.in<QLabel>(d, "lblTime")->text(), QStringLiteral("02:07"));
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
 }
 
 void TestClock::alertBouncesAndBeeps()

@@ -11,7 +11,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "platform/controls.h"
+#include "platform/entryrules.h"
+#include "platform/form.h"
 #include "platform/systemservices.h"
+#include "platform/textservices.h"
 
 namespace {
 // Runs `answer` on the box once it is open. Whatever the answer does, even
@@ -49,6 +53,8 @@ private Q_SLOTS:
     void inputBox_data();
     void inputBox();
     void boxesNest();
+    void leaveCheckBoxKeepsTheFocusMove_data();
+    void leaveCheckBoxKeepsTheFocusMove();
 };
 
 void TestQtDialogs::yesNoBox_data()
@@ -146,6 +152,81 @@ void TestQtDialogs::boxesNest()
     });
     QCOMPARE(dialogs.input(QStringLiteral("first"), QString()), QStringLiteral("outer"));
     QCOMPARE(inner, QStringLiteral("inner"));
+}
+
+namespace {
+constexpr ControlRow twoBoxes[] = {
+    {"txtFirst", Kind::Text, "1", 120, 120, 900, 285},
+    {"txtSecond", Kind::Text, "abc", 120, 600, 900, 285},
+    {"cmdGo", Kind::Button, "&Go", 120, 1080, 900, 495},
+};
+} // namespace
+
+void TestQtDialogs::leaveCheckBoxKeepsTheFocusMove_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("focus"); // once the window is active again
+    QTest::newRow("Tab to the next box") << "tab" << "txtSecond";
+    QTest::newRow("a click on a button") << "click" << "cmdGo";
+    QTest::newRow("a button's access key") << "key" << "cmdGo";
+}
+
+// A real box opened while the focus leaves a box takes the arrival of the
+// focus with it: the control the focus was headed for still gets it, and
+// its got-focus handling, once the window is active again; a button is not
+// pressed.
+void TestQtDialogs::leaveCheckBoxKeepsTheFocusMove()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, focus);
+    QtDialogs qt;
+    Form form(QStringLiteral("frmTwoBoxes"));
+    form.setClientSize(1500, 1800);
+    buildControls(&form, twoBoxes);
+    auto *first = form.control<TextBox>(QStringLiteral("txtFirst"));
+    auto *second = form.control<TextBox>(QStringLiteral("txtSecond"));
+    auto *go = form.control<QPushButton>(QStringLiteral("cmdGo"));
+    const auto any = [](const QString &) { return true; };
+    const std::vector<entry::ChangeRow> changes{{"txtFirst_Change", first, any, {}, nullptr, nullptr, nullptr, nullptr},
+                                                {"txtSecond_Change", second, any, {}, nullptr, nullptr, nullptr, nullptr}};
+    const std::vector<entry::LeaveRow> leaves{
+        {"txtFirst_LostFocus", first, entry::Unreadable::Ignore, {}, entry::LeaveRow::AsInteger,
+         [](const QString &t) { return text::toInt16(t).value_or(0) >= 2; }, QStringLiteral("Two or more."), nullptr}};
+    entry::attach(qt, changes, leaves);
+    int clicks = 0;
+    connect(go, &QPushButton::clicked, &form, [&clicks] { ++clicks; });
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    first->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+
+    int boxes = 0;
+    whenOpen<QInputDialog>([&boxes](QInputDialog *box) {
+        ++boxes;
+        QCOMPARE(box->labelText(), QStringLiteral("Two or more."));
+        box->setTextValue(QStringLiteral("5"));
+        box->accept();
+    });
+    QWindow *window = form.windowHandle();
+    if (way == u"tab") {
+        QTest::keyClick(first, Qt::Key_Tab);
+    } else if (way == u"click") {
+        const QPoint at = go->mapTo(&form, go->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    } else {
+        QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+    }
+    QCOMPARE(boxes, 1);
+    QCOMPARE(first->text(), QStringLiteral("5"));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(second->selectedText(), focus == u"txtSecond" ? QStringLiteral("abc") : QString());
+    QCOMPARE(clicks, 0);
 }
 
 QTEST_MAIN(TestQtDialogs)

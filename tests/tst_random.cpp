@@ -1,6 +1,7 @@
 // A seeded random player: it types random text into every enabled box,
 // clicks every button, option and check box, presses keys and chooses menu
-// items, switches modes, shows the clock, sets alarms, opens help, lets the
+// items, presses Alt with every letter in every window (no box may take
+// it as typing), switches modes, shows the clock, sets alarms, opens help, lets the
 // fake timers run, and answers every box with random answers (Cancel and
 // nonsense included). After every step it checks what must always hold:
 // - the total is the dice listed since the last clear plus the modifier;
@@ -153,7 +154,7 @@ private:
 
     void act()
     {
-        switch (pick(10)) {
+        switch (pick(11)) {
         case 0:
         case 1:
         case 2: { // type into a box
@@ -223,6 +224,9 @@ private:
             m_action = QStringLiteral("alarm at ") + s.alarmTime;
             return;
         }
+        case 9:
+            altWithEveryLetter();
+            return;
         default: { // a list entry chosen
             const QList<QComboBox *> combos = usable<QComboBox>();
             if (combos.isEmpty())
@@ -234,6 +238,49 @@ private:
             Q_EMIT c->activated(i);
             return;
         }
+        }
+    }
+
+    // Alt with every letter in every window the player can reach: an access
+    // key may act, but no box may take the letter as typing.
+    void altWithEveryLetter()
+    {
+        m_action = QStringLiteral("Alt with every letter");
+        QList<QPointer<QWidget>> reachable;
+        for (QWidget *w : windows())
+            reachable << w;
+        for (const QPointer<QWidget> &w : reachable) {
+            for (char letter = 'A'; letter <= 'Z'; ++letter) {
+                if (!w || !w->isVisible())
+                    break;
+                if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+                    f.main->workspace()->setActiveSubWindow(sub);
+                else
+                    w->activateWindow();
+                AppFixture::settle();
+                QWidget *focused = QApplication::focusWidget();
+                QWidget *target = focused && w->isAncestorOf(focused) ? focused : w.data();
+                QStringList typedInto;
+                QList<QMetaObject::Connection> watches;
+                for (QWidget *window : windows())
+                    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+                        watches << QObject::connect(box, &QLineEdit::textEdited, box, [&typedInto, box] {
+                            typedInto << (box->objectName().isEmpty() ? box->parentWidget()->objectName()
+                                                                      : box->objectName());
+                        });
+                QTest::keyClick(target, Qt::Key(letter), Qt::AltModifier);
+                AppFixture::settle();
+                for (const QMetaObject::Connection &c : watches)
+                    QObject::disconnect(c);
+                while (QWidget *popup = QApplication::activePopupWidget())
+                    popup->close();
+                if (!typedInto.isEmpty())
+                    QTest::qFail(qPrintable(where() + QStringLiteral("Alt+%1 typed into %2")
+                                                          .arg(QString(QLatin1Char(letter)), typedInto.join(u' '))),
+                                 __FILE__, __LINE__);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
     }
 

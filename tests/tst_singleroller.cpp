@@ -38,6 +38,10 @@ private Q_SLOTS:
     void countLeaveCheck();
     void emptyCountLeaveKeepsFocus();
     void enterDoesNotRunLeaveCheck();
+    void leaveCheckBeforeWhatMovedTheFocus_data();
+    void leaveCheckBeforeWhatMovedTheFocus();
+    void altLetterNeverTypes_data();
+    void altLetterNeverTypes();
     void sidesChange_data();
     void sidesChange();
     void sidesLeaveCheck_data();
@@ -117,7 +121,7 @@ void TestSingleRoller::rollsOneSixSidedDieByDefault()
         else
             f.shortcut(Qt::Key_R, Qt::AltModifier);
     }
-    QTRY_COMPARE(f.lines("lstResults"), QStringList{"4"}); // an access key clicks after a moment
+    QCOMPARE(f.lines("lstResults"), QStringList{"4"});
     QCOMPARE(f.total(), QStringLiteral("4"));
     QCOMPARE(f.fakes.random.reseeds, 1);
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
@@ -438,33 +442,38 @@ void TestSingleRoller::scrollBarDoesNothing()
 void TestSingleRoller::countChangeCheck_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("prompts");
+    QTest::addColumn<QString>("prompt"); // empty: none
     QTest::addColumn<int>("diceToRoll"); // after typing (and answering 7 if prompted)
-    QTest::newRow("0 alone") << "0" << true << 7;
-    QTest::newRow("minus sign first") << "-3" << true << 7;
-    QTest::newRow("blank before 5") << " 5" << true << 7;
-    QTest::newRow("letter") << "x" << true << 7;
-    QTest::newRow("beyond 16 bits") << "40000" << true << 7;
-    QTest::newRow("05") << "05" << false << 5;
-    QTest::newRow("0.7") << "0.7" << false << 1;
-    QTest::newRow("0.5 half to even") << "0.5" << false << 0;
-    QTest::newRow("1.5 half to even") << "1.5" << false << 2;
-    QTest::newRow("2.5 half to even") << "2.5" << false << 2;
-    QTest::newRow("32767") << "32767" << false << 32767;
+    const QString number = QStringLiteral("This value must be a number.");
+    const QString range = QStringLiteral("Please enter a number from 1 to 32767.");
+    QTest::newRow("0 alone") << "0" << number << 7;
+    QTest::newRow("minus sign first") << "-3" << number << 7;
+    QTest::newRow("minus sign first, beyond 16 bits") << "-40000" << number << 7;
+    QTest::newRow("blank before 5") << " 5" << number << 7;
+    QTest::newRow("letter") << "x" << number << 7;
+    QTest::newRow("beyond 16 bits") << "40000" << range << 7;
+    QTest::newRow("32767.5 rounds beyond 16 bits") << "32767.5" << range << 7;
+    QTest::newRow("a pasted 5000-digit count") << QString(5000, u'9') << range << 7;
+    QTest::newRow("05") << "05" << QString() << 5;
+    QTest::newRow("0.7") << "0.7" << QString() << 1;
+    QTest::newRow("0.5 half to even") << "0.5" << QString() << 0;
+    QTest::newRow("1.5 half to even") << "1.5" << QString() << 2;
+    QTest::newRow("2.5 half to even") << "2.5" << QString() << 2;
+    QTest::newRow("32767") << "32767" << QString() << 32767;
 }
 
 void TestSingleRoller::countChangeCheck()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, prompts);
+    QFETCH(QString, prompt);
     QFETCH(int, diceToRoll);
     AppFixture f;
-    if (prompts)
+    if (!prompt.isEmpty())
         f.fakes.dialogs.answerInput(QStringLiteral("7"));
     f.paste(f.box("txtDiceNum"), typed);
-    if (prompts) {
+    if (!prompt.isEmpty()) {
         QCOMPARE(f.fakes.dialogs.asked.size(), 1);
-        QCOMPARE(f.fakes.dialogs.asked[0].text, QStringLiteral("This value must be a number."));
+        QCOMPARE(f.fakes.dialogs.asked[0].text, prompt);
         QCOMPARE(f.fakes.dialogs.asked[0].defaultText, typed);
         QCOMPARE(f.fakes.dialogs.asked[0].title, QString());
     } else {
@@ -505,9 +514,11 @@ void TestSingleRoller::countLeaveCheck_data()
     QTest::newRow("2.6 becomes 3") << "2.6" << tab << QStringList{} << QStringList{} << "3";
     QTest::newRow("1 is accepted") << "1" << tab << QStringList{} << QStringList{} << "1";
     QTest::newRow("0.5 asks with 0") << "0.5" << tab << QStringList{"3"} << QStringList{p + "0"} << "3";
+    // An answer beyond 16 bits is told the range.
+    const QString range = QStringLiteral("input:Please enter a number from 1 to 32767.|");
     QTest::newRow("unusable answers keep the held default")
         << "0.4" << tab << QStringList{"", "abc", "40000", "-1", "2"}
-        << QStringList{p + "0", p + "0", p + "0", p + "0", p + "-1"} << "2";
+        << QStringList{p + "0", p + "0", p + "0", range + "0", p + "-1"} << "2";
     QTest::newRow("empty, another window and back: nothing")
         << "" << window << QStringList{} << QStringList{} << "";
     QTest::newRow("05, another window and back: left as typed")
@@ -575,6 +586,140 @@ void TestSingleRoller::enterDoesNotRunLeaveCheck()
     QCOMPARE(QApplication::focusWidget(), f.box("txtDiceNum"));
 }
 
+void TestSingleRoller::leaveCheckBeforeWhatMovedTheFocus_data()
+{
+    QTest::addColumn<QString>("typed"); // into the count box, after a roll of one 4
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("atAsk"); // results, total and count box as the box opens
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("focus");
+    const QString p = QStringLiteral("input:You must roll at least one die.|");
+    const QString none = QStringLiteral("message:Please choose a number of dice to roll.");
+    const QStringList one{"4"}, six{"4", "4", "4", "4", "4", "4"};
+    // A button's access key and a click move the focus: the check has its
+    // say first, and a check that asked something takes the press.
+    for (const char *way : {"click Roll Dice", "Alt+R"}) {
+        const QString w = QString::fromLatin1(way);
+        QTest::addRow("05, %s: written back as 5, then 5 dice", way)
+            << "05" << w << QStringList{} << QStringList{} << "" << six << "24" << "5" << "cmdRoll";
+        QTest::addRow("0.5, %s: asked, then not rolled", way)
+            << "0.5" << w << QStringList{"3"} << QStringList{p + "0"} << "4|4|0.5" << one << "4" << "3" << "cmdRoll";
+        QTest::addRow("empty, %s: the focus goes back, then the message; not rolled", way)
+            << "" << w << QStringList{} << QStringList{none} << "4|4|" << one << "4" << "" << "txtDiceNum";
+    }
+    // Enter and a menu shortcut leave the focus where it is: no check.
+    for (const char *way : {"Enter", "F2"})
+        QTest::addRow("0.5, %s: no check, a roll of no dice", way)
+            << "0.5" << QString::fromLatin1(way) << QStringList{} << QStringList{} << "" << one << "4" << "0.5"
+            << "txtDiceNum";
+    // Clear Results empties the list, puts the focus on Roll Dice, then the
+    // total; Reset Form starts with it.
+    QTest::newRow("0.5, F3: the list emptied, asked, then the total")
+        << "0.5" << "F3" << QStringList{"3"} << QStringList{p + "0"} << "|4|0.5" << QStringList{} << "" << "3"
+        << "cmdRoll";
+    QTest::newRow("0.5, F4: asked before Reset Form writes 1")
+        << "0.5" << "F4" << QStringList{"3"} << QStringList{p + "0"} << "|4|0.5" << QStringList{} << "" << "1"
+        << "cmdRoll";
+    QTest::newRow("empty, F4: the focus back and the message, then the reset")
+        << "" << "F4" << QStringList{} << QStringList{none} << "|4|" << QStringList{} << "" << "1" << "txtDiceNum";
+    for (const char *way : {"click Reset Form", "Alt+E"})
+        QTest::addRow("0.5, %s: asked, then not reset", way)
+            << "0.5" << QString::fromLatin1(way) << QStringList{"3"} << QStringList{p + "0"} << "4|4|0.5" << one
+            << "4" << "3" << "cmdClear";
+    for (const char *way : {"click Clear Results", "Alt+C"})
+        QTest::addRow("05, %s: written back, then cleared", way)
+            << "05" << QString::fromLatin1(way) << QStringList{} << QStringList{} << "" << QStringList{} << "" << "5"
+            << "cmdRoll";
+}
+
+void TestSingleRoller::leaveCheckBeforeWhatMovedTheFocus()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, way);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, atAsk);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, total);
+    QFETCH(QString, count);
+    QFETCH(QString, focus);
+    AppFixture f;
+    f.roll(6, {4});
+    f.fakes.random.queueFaces(6, {4, 4, 4, 4, 4});
+    QLineEdit *box = f.box("txtDiceNum");
+    if (typed.isEmpty())
+        f.retype(box, typed);
+    else
+        f.paste(box, typed);
+    for (const QString &a : answers)
+        f.fakes.dialogs.answerInput(a);
+    QString seen;
+    f.fakes.dialogs.onAsk = [&](const Asked &) {
+        seen = f.lines("lstResults").join(u',') + u'|' + f.total() + u'|' + box->text();
+    };
+    if (way == u"click Roll Dice")
+        f.click(f.w("cmdRoll"));
+    else if (way == u"click Reset Form")
+        f.click(f.w("cmdClear"));
+    else if (way == u"click Clear Results")
+        f.click(f.w("cmdClrRes"));
+    else if (way == u"Enter")
+        f.press(box, Qt::Key_Return);
+    else if (way.startsWith(u"Alt+"))
+        f.shortcut(Qt::Key(way.back().unicode()), Qt::AltModifier);
+    else
+        f.shortcut(Qt::Key(Qt::Key_F1 + way.mid(1).toInt() - 1));
+    QCOMPARE(f.asked(), asked);
+    QCOMPARE(seen, atAsk);
+    QCOMPARE(f.lines("lstResults"), lines);
+    QCOMPARE(f.total(), total);
+    QCOMPARE(box->text(), count);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(f.fakes.dialogs.pending(), 0);
+}
+
+void TestSingleRoller::altLetterNeverTypes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu"); // the menu the key opens; empty: none
+    QTest::newRow("Alt+Z in the count box") << "txtDiceNum" << int(Qt::Key_Z) << "";
+    QTest::newRow("Alt+Q in the modifier box") << "txtBonus" << int(Qt::Key_Q) << "";
+    QTest::newRow("Alt+A in the count box opens Action") << "txtDiceNum" << int(Qt::Key_A) << "mnuAction";
+    QTest::newRow("Alt+H in the modifier box opens Help") << "txtBonus" << int(Qt::Key_H) << "mnuHelp";
+    // The roller's access keys reach only the window in use.
+    QTest::newRow("Alt+R in the target box") << "txtTargetNum" << int(Qt::Key_R) << "";
+    QTest::newRow("Alt+Z in the target box") << "txtTargetNum" << int(Qt::Key_Z) << "";
+}
+
+void TestSingleRoller::altLetterNeverTypes()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    AppFixture f;
+    if (box == u"txtTargetNum")
+        f.click(f.w("chkSuccess"));
+    QLineEdit *b = f.box(qPrintable(box));
+    f.focus(b);
+    const QString before = b->text();
+    b->end(false);
+    const QString letter = QKeySequence(key).toString().toLower();
+    QTest::sendKeyEvent(QTest::Click, b, Qt::Key(key), letter, Qt::AltModifier);
+    f.settle();
+    QWidget *popup = QApplication::activePopupWidget();
+    QCOMPARE(popup ? popup->objectName() : QString(), menu);
+    if (popup)
+        popup->close();
+    QCOMPARE(b->text(), before);
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+    QVERIFY(f.lines("lstResults").isEmpty());
+}
+
 void TestSingleRoller::sidesChange_data()
 {
     QTest::addColumn<QString>("first");
@@ -626,9 +771,10 @@ void TestSingleRoller::sidesLeaveCheck_data()
     QTest::newRow("6.4 becomes 6") << "6.4" << QStringList{} << QStringList{} << "6";
     QTest::newRow("1.5 rounds to 2 and is accepted") << "1.5" << QStringList{} << QStringList{} << "2";
     QTest::newRow("empty asks nothing") << "" << QStringList{} << QStringList{} << "";
+    const QString range = QStringLiteral("input:Please enter a number from 2 to 32767.|");
     QTest::newRow("unusable answers keep the held default")
         << "0" << QStringList{"", "x", "40000", "1", "3"}
-        << QStringList{p + "0", p + "0", p + "0", p + "0", p + "1"} << "3";
+        << QStringList{p + "0", p + "0", p + "0", range + "0", p + "1"} << "3";
 }
 
 void TestSingleRoller::sidesLeaveCheck()
@@ -727,18 +873,25 @@ void TestSingleRoller::modifierRePrompt_data()
     QTest::addColumn<QStringList>("defaults");
     QTest::addColumn<QString>("final");
     QTest::addColumn<QString>("total"); // after a roll of 10 and the modifier
-    QTest::newRow("abc, answer 4") << "abc" << QStringList{"4"} << QStringList{"abc"} << "4" << "14";
-    QTest::newRow("abc, answer -2") << "abc" << QStringList{"-2"} << QStringList{"abc"} << "-2" << "8";
-    QTest::newRow("abc, Cancel empties") << "abc" << QStringList{""} << QStringList{"abc"} << "" << "10";
-    QTest::newRow("+x, answer 5") << "+x" << QStringList{"5"} << QStringList{"+x"} << "5" << "15";
-    QTest::newRow("+x, answer -7") << "+x" << QStringList{"-7"} << QStringList{"+x"} << "-7" << "3";
+    QTest::addColumn<QString>("prompt"); // empty: "Your bonus must be numeric"
+    QTest::newRow("abc, answer 4") << "abc" << QStringList{"4"} << QStringList{"abc"} << "4" << "14" << QString();
+    QTest::newRow("abc, answer -2") << "abc" << QStringList{"-2"} << QStringList{"abc"} << "-2" << "8" << QString();
+    QTest::newRow("abc, Cancel empties") << "abc" << QStringList{""} << QStringList{"abc"} << "" << "10" << QString();
+    QTest::newRow("+x, answer 5") << "+x" << QStringList{"5"} << QStringList{"+x"} << "5" << "15" << QString();
+    QTest::newRow("+x, answer -7") << "+x" << QStringList{"-7"} << QStringList{"+x"} << "-7" << "3" << QString();
     QTest::newRow("a bad answer asks again with itself")
-        << "q" << QStringList{"zz", "1"} << QStringList{"q", "zz"} << "1" << "11";
+        << "q" << QStringList{"zz", "1"} << QStringList{"q", "zz"} << "1" << "11" << QString();
     QTest::newRow("unchanged default asks again")
-        << "q" << QStringList{"q", "2"} << QStringList{"q", "q"} << "2" << "12";
-    QTest::newRow("beyond 16 bits") << "+40000" << QStringList{"+4"} << QStringList{"+40000"} << "+4" << "14";
-    QTest::newRow("a lone minus as the answer") << "abc" << QStringList{"-"} << QStringList{"abc"} << "-" << "10";
-    QTest::newRow("a lone plus as the answer") << "+x" << QStringList{"+"} << QStringList{"+x"} << "+" << "10";
+        << "q" << QStringList{"q", "2"} << QStringList{"q", "q"} << "2" << "12" << QString();
+    const QString range = QStringLiteral("Please enter a number from -32768 to 32767.");
+    QTest::newRow("beyond 16 bits") << "+40000" << QStringList{"+4"} << QStringList{"+40000"} << "+4" << "14"
+                                    << range;
+    QTest::newRow("beyond 16 bits, unsigned") << "40000" << QStringList{"-4"} << QStringList{"40000"} << "-4"
+                                              << "6" << range;
+    QTest::newRow("beyond 16 bits after a double sign")
+        << "--32769" << QStringList{"2"} << QStringList{"--32769"} << "2" << "12" << range;
+    QTest::newRow("a lone minus as the answer") << "abc" << QStringList{"-"} << QStringList{"abc"} << "-" << "10" << QString();
+    QTest::newRow("a lone plus as the answer") << "+x" << QStringList{"+"} << QStringList{"+x"} << "+" << "10" << QString();
 }
 
 void TestSingleRoller::modifierRePrompt()
@@ -748,6 +901,7 @@ void TestSingleRoller::modifierRePrompt()
     QFETCH(QStringList, defaults);
     QFETCH(QString, final);
     QFETCH(QString, total);
+    QFETCH(QString, prompt);
     AppFixture f;
     f.roll(6, {5, 5});
     QLineEdit *bonus = f.box("txtBonus");
@@ -756,7 +910,8 @@ void TestSingleRoller::modifierRePrompt()
     f.paste(bonus, typed);
     QStringList asked;
     for (const QString &d : defaults)
-        asked << QStringLiteral("input:Your bonus must be numeric|") + d;
+        asked << QStringLiteral("input:") + (prompt.isEmpty() ? QStringLiteral("Your bonus must be numeric") : prompt)
+                + u'|' + d;
     QCOMPARE(f.asked(), asked);
     QCOMPARE(bonus->text(), final);
     QCOMPARE(f.total(), total);

@@ -277,11 +277,12 @@ void TestSuccessWindow::targetLeaveCheck_data()
     QTest::newRow("0 asks with 0, answer 8; 8 is out of reach of a d6")
         << "0" << QStringList{"8"}
         << QStringList{p + "0", "message:You can't possibly succede.\rYou only have 6 sides on a die."} << "8";
+    const QString range = QStringLiteral("input:Please enter a number from 2 to 32767.|");
     QTest::newRow("unusable answers keep the held default")
         << "-4" << QStringList{"", "abc", "99999", "1", "2.5"}
-        << QStringList{p + "-4", p + "-4", p + "-4", p + "-4", p + "1"} << "2";
-    QTest::newRow("beyond 16 bits is not taken")
-        << "40000" << QStringList{"5"} << QStringList{"input:This value must be a number.|40000"} << "5";
+        << QStringList{p + "-4", p + "-4", p + "-4", range + "-4", p + "1"} << "2";
+    QTest::newRow("beyond 16 bits is told the range")
+        << "40000" << QStringList{"5"} << QStringList{range + "40000"} << "5";
 }
 
 void TestSuccessWindow::targetLeaveCheck()

@@ -79,12 +79,7 @@ struct AppFixture {
 
     // Focus into a box as a user would (a click), then wait for the focus
     // handlers, which run once Qt has finished moving the focus.
-    void focus(QWidget *target) const
-    {
-        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
-                          target->mapTo(target->window(), target->rect().center()));
-        settle();
-    }
+    void focus(QWidget *target) const { click(target); }
     // Replaces the whole text of a box by typing, as a user would.
     void retype(QLineEdit *b, const QString &text) const
     {
@@ -123,10 +118,15 @@ struct AppFixture {
         QTest::keyClick(main->windowHandle(), key, m);
         settle();
     }
+    // A press and a release, with the events between them handled, as a
+    // real mouse gives them.
     void click(QWidget *target) const
     {
-        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
-                          target->mapTo(target->window(), target->rect().center()));
+        QWindow *window = target->window()->windowHandle();
+        const QPoint at = target->mapTo(target->window(), target->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        settle();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
         settle();
     }
     static void settle()

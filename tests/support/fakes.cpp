@@ -16,7 +16,7 @@ float ReplayRandom::next()
     return f;
 }
 
-Answer ScriptedDialogs::message(const QString &text, Buttons buttons, const QString &title, Icon icon)
+Answer ScriptedDialogs::showMessage(const QString &text, Buttons buttons, const QString &title, Icon icon)
 {
     asked.append({Asked::Message, text, title, buttons, icon, {}});
     if (onAsk)
@@ -34,7 +34,7 @@ Answer ScriptedDialogs::message(const QString &text, Buttons buttons, const QStr
     return a;
 }
 
-QString ScriptedDialogs::input(const QString &prompt, const QString &defaultText)
+QString ScriptedDialogs::askInput(const QString &prompt, const QString &defaultText)
 {
     asked.append({Asked::Input, prompt, {}, Buttons::Ok, Icon::None, defaultText});
     if (onAsk)

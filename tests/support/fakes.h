@@ -86,15 +86,16 @@ public:
     }
     qsizetype pending() const { return qsizetype(m_script.size()); }
 
-    Answer message(const QString &text, Buttons buttons, const QString &title, Icon icon) override;
-    QString input(const QString &prompt, const QString &defaultText) override;
-
     QList<Asked> asked;
     // Called as each box opens, before it is answered.
     std::function<void(const Asked &)> onAsk;
     // Answers what the script does not; unset, an unscripted box fails the
     // test run.
     std::function<std::variant<Answer, QString>(const Asked &)> answerer;
+
+protected:
+    Answer showMessage(const QString &text, Buttons buttons, const QString &title, Icon icon) override;
+    QString askInput(const QString &prompt, const QString &defaultText) override;
 
 private:
     std::deque<std::variant<Answer, QString>> m_script;
