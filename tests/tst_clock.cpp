@@ -478,7 +478,7 @@ void TestClock::alertBouncesAndBeeps()
     ClockFixture f(QTime(7, 5, 0));
     f.fakes.screen.available = QRect(0, 0, 800, 600); // 12000 x 9000 twips
     f.showClock();
-    f.arm(QStringLiteral("07:05"), QStringLiteral("Roll for initiative"));
+    f.arm(QStringLiteral("07:05"), QStringLiteral("Roll now")); // one line: the label as laid out
     f.tick();
     AlarmAlert *a = f.main->alarmAlert();
     QVERIFY(a);
@@ -486,7 +486,7 @@ void TestClock::alertBouncesAndBeeps()
     QVERIFY(a->windowState() & Qt::WindowMaximized);
     QVERIFY(QTest::qWaitForWindowActive(a)); // a key reaches it
     auto *label = f.in<QLabel>(a, "lblText");
-    QCOMPARE(label->text(), QStringLiteral("Roll for initiative"));
+    QCOMPARE(label->text(), QStringLiteral("Roll now"));
     QCOMPARE(label->pos(), QPoint(24, 24)); // laid out at 360, 360 until the first tick
     QCOMPARE(a->palette().color(QPalette::Window), QColor(192, 0, 0));
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
