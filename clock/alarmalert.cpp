@@ -132,7 +132,9 @@ void AlarmAlert::fitMessage(const QString &message)
         shown = cut(lo);
     }
     lblText->setText(shown);
-    lblText->setFixedSize(width, std::clamp(needed(shown).height(), m_laidOut.height(), most.height()));
+    // A message taller than the room takes all of it.
+    const int height = needed(message).height() > most.height() ? most.height() : needed(shown).height();
+    lblText->setFixedSize(width, std::clamp(height, m_laidOut.height(), most.height()));
 }
 
 void AlarmAlert::Timer1_Timer()
