@@ -69,7 +69,8 @@ MainWindow::~MainWindow()
     // may reach it then.
     m_workspace->disconnect(this);
     m_workspace->viewport()->removeEventFilter(this);
-    for (QMdiSubWindow *sub : m_workspace->subWindowList()) {
+    // Closed ones too, still waiting to be deleted.
+    for (QMdiSubWindow *sub : m_workspace->viewport()->findChildren<QMdiSubWindow *>(Qt::FindDirectChildrenOnly)) {
         sub->removeEventFilter(this);
         sub->disconnect(this);
     }
@@ -78,7 +79,7 @@ MainWindow::~MainWindow()
 SplashWindow *MainWindow::startUp()
 {
     auto *splash = new SplashWindow(m_services);
-    connect(splash, &SplashWindow::unloaded, this, &MainWindow::MDIForm_Load);
+    connect(splash, &Form::unloaded, this, &MainWindow::MDIForm_Load);
     splash->show();
     return splash;
 }
@@ -131,8 +132,9 @@ void MainWindow::switchMode(Mode mode)
         m_roller->setSuccessTicked(true);
     }
 
-    // Unloaded at once: nothing of the old roller may run after this, not
+    // Discarded at once: nothing of the old roller may run after this, not
     // even a leave check its boxes still had coming.
+    old->unload();
     delete old->subWindow();
 }
 
@@ -238,15 +240,21 @@ void MainWindow::mnuClock_Click()
 {
     QAction *clock = item("mnuClock");
     if (clock->isChecked()) {
-        delete m_clock->subWindow();
-        clock->setChecked(false);
-        showMenuItem(item("mnuAlarm"), false);
-    } else {
-        m_clock = ClockWindow::load(*this);
-        m_clock->subWindow()->show();
-        clock->setChecked(true);
-        showMenuItem(item("mnuAlarm"), true);
+        m_clock->unload();
+        return;
     }
+    m_clock = ClockWindow::load(*this);
+    connect(m_clock, &Form::unloaded, this, &MainWindow::clockUnloaded);
+    m_clock->subWindow()->show();
+    clock->setChecked(true);
+    showMenuItem(item("mnuAlarm"), true);
+    refreshAccessKeys();
+}
+
+void MainWindow::clockUnloaded()
+{
+    item("mnuClock")->setChecked(false);
+    showMenuItem(item("mnuAlarm"), false);
     refreshAccessKeys();
 }
 
@@ -284,7 +292,7 @@ void MainWindow::showHelp()
     }
     m_sizeBeforeHelp = size();
     m_help = HelpWindow::load(*this, this);
-    connect(m_help, &HelpWindow::returned, this, &MainWindow::helpReturned);
+    connect(m_help, &Form::unloaded, this, &MainWindow::helpReturned);
 }
 
 void MainWindow::helpReturned()
@@ -295,13 +303,12 @@ void MainWindow::helpReturned()
 
 void MainWindow::openHelpPage(const QString &name)
 {
-    QPointer<PicturePage> &page = m_pages[name];
+    Loaded<PicturePage> &page = m_pages[name];
     if (!page) {
         const help::PageRow *row = help::page(name);
         if (!row)
             qFatal("no help page named %s", qPrintable(name));
         page = PicturePage::load(*this, *row);
-        connect(page, &PicturePage::unloaded, this, [this, name] { m_pages.remove(name); });
     }
     // Placed before it shows, so that it never shows elsewhere first.
     page->moveTwips(0, 0);
@@ -315,12 +322,12 @@ void MainWindow::mnuReset_Click() { m_roller->cmdClear_Click(); }
 
 void MainWindow::mnuExit_Click() { close(); }
 
+// The window stays as it is either way: Yes ends the program through the
+// ender, which runs no other window's unload handling.
 void MainWindow::closeEvent(QCloseEvent *e)
 {
-    if (MDIForm_Unload())
-        e->accept();
-    else
-        e->ignore();
+    MDIForm_Unload();
+    e->ignore();
 }
 
 // True when the program ends; false cancels the unload.

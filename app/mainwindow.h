@@ -40,9 +40,15 @@
 //   windows by tools/helppictures); Return brings the working windows back.
 // - Quitting: the close box or Action > Exit asks "Are you sure you wish to
 //   quit?"; Yes ends the program at once.
+// - Every window unloads through Form::unload(), whether by its own
+//   handlers, a menu or a close from the window manager, which runs the
+//   window's own way out (Form::closeRequested()): help returns, the alert is
+//   dismissed, a picture page closes as its click does, the clock panel goes
+//   as Display Clock takes it away, the success test window is hidden by
+//   unticking its box, Alarm Set hides as Cancel does, About goes back, the
+//   splash opens this window, and a roller asks the quit question.
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include "clock/alarmalert.h"
 #include "clock/alarmdialog.h"
@@ -109,6 +115,9 @@ private:
     void mnuMultiples_Click();
     void mnuSnap_Click();
     void mnuClock_Click();
+    // However the clock panel went (Display Clock, a close from outside),
+    // the menu says it is gone.
+    void clockUnloaded();
     void mnuAlarm_Click();
     void mnuCubeteerHelp_Click();
     void mnuAbout_Click();
@@ -129,14 +138,15 @@ private:
     Services &m_services;
     SharedState m_state;
     QMdiArea *m_workspace;
-    QPointer<RollerWindow> m_roller; // the roller of the current mode
-    QPointer<SuccessWindow> m_successTest;
-    QPointer<ClockWindow> m_clock;
-    QPointer<AlarmDialog> m_alarm;
-    QPointer<AlarmAlert> m_alert;
-    QPointer<HelpWindow> m_help;
-    QPointer<AboutWindow> m_about;
-    QHash<QString, QPointer<PicturePage>> m_pages;
+    // Each window while it is loaded, else null.
+    Loaded<RollerWindow> m_roller; // the roller of the current mode
+    Loaded<SuccessWindow> m_successTest;
+    Loaded<ClockWindow> m_clock;
+    Loaded<AlarmDialog> m_alarm;
+    Loaded<AlarmAlert> m_alert;
+    Loaded<HelpWindow> m_help;
+    Loaded<AboutWindow> m_about;
+    QHash<QString, Loaded<PicturePage>> m_pages;
     QSize m_sizeBeforeHelp;
     QSize m_grownTo; // the size this window last grew to by itself
     // Where each child window last stood, the scrolling taken out: a child

@@ -119,12 +119,6 @@ void SplashWindow::keyPressEvent(QKeyEvent *e)
     Form_KeyPress(e->text());
 }
 
-void SplashWindow::closeEvent(QCloseEvent *e)
-{
-    Form_Unload();
-    Form::closeEvent(e);
-}
-
 bool SplashWindow::eventFilter(QObject *watched, QEvent *e)
 {
     // A release that a label inside the frame ignored also reaches the frame;
@@ -139,26 +133,13 @@ bool SplashWindow::eventFilter(QObject *watched, QEvent *e)
     return Form::eventFilter(watched, e);
 }
 
-void SplashWindow::Form_KeyPress(const QString &) { Form_Unload(); }
+void SplashWindow::Form_KeyPress(const QString &) { unload(); }
 
-void SplashWindow::Frame1_Click() { Form_Unload(); }
-void SplashWindow::imgLogo_Click() { Form_Unload(); }
-void SplashWindow::lblCreator_Click() { Form_Unload(); }
-void SplashWindow::lblPlatform_Click() { Form_Unload(); }
-void SplashWindow::lblProductName_Click() { Form_Unload(); }
-void SplashWindow::lblVersion_Click() { Form_Unload(); }
+void SplashWindow::Frame1_Click() { unload(); }
+void SplashWindow::imgLogo_Click() { unload(); }
+void SplashWindow::lblCreator_Click() { unload(); }
+void SplashWindow::lblPlatform_Click() { unload(); }
+void SplashWindow::lblProductName_Click() { unload(); }
+void SplashWindow::lblVersion_Click() { unload(); }
 
-void SplashWindow::Timer1_Timer() { Form_Unload(); }
-
-void SplashWindow::Form_Unload()
-{
-    // A second trigger (a key during the click, a tick queued behind it)
-    // finds the window already gone.
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
-    Timer1->stop();
-    hide();
-    deleteLater();
-    Q_EMIT unloaded();
-}
+void SplashWindow::Timer1_Timer() { unload(); }

@@ -1,7 +1,9 @@
 #pragma once
 // frmSplash: the program's name, version and credit, shown at start-up. It
 // unloads itself after three seconds, or at once on a typed key or a click
-// on the frame or any of its pictures and labels.
+// on the frame or any of its pictures and labels; a close from the window
+// manager unloads it too. Its unloading opens the main window, which
+// listens for unloaded().
 
 #include "platform/form.h"
 
@@ -13,20 +15,14 @@ class SplashWindow : public Form {
 public:
     explicit SplashWindow(Services &services, QWidget *parent = nullptr);
 
-Q_SIGNALS:
-    // Once, when the window goes away.
-    void unloaded();
-
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void Form_Load();
     void Form_KeyPress(const QString &text);
-    void Form_Unload();
     void Frame1_Click();
     void imgLogo_Click();
     void lblCreator_Click();
@@ -37,5 +33,4 @@ private:
 
     Services &m_services;
     Timer *Timer1;
-    bool m_unloaded = false;
 };

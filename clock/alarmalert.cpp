@@ -1,7 +1,9 @@
 #include "clock/alarmalert.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -11,8 +13,6 @@
 
 namespace {
 
-// The label keeps this size whatever the message: what does not fit is not
-// shown.
 constexpr int labelWidth = 2412, labelHeight = 612;
 
 constexpr ControlRow controls[] = {
@@ -22,6 +22,13 @@ constexpr ControlRow controls[] = {
 
 const QColor darkRed(192, 0, 0);
 
+// The room the bounce leaves the label: the area less the bounds' margins
+// (900 twips on the left, 360 on the other sides).
+QSize roomIn(const QRect &area)
+{
+    return area.size() - QSize(twips::toPixels(bounce::leftBound + 360), twips::toPixels(bounce::topBound + 360));
+}
+
 } // namespace
 
 AlarmAlert::AlarmAlert(Shell &shell, QWidget *owner)
@@ -30,8 +37,11 @@ AlarmAlert::AlarmAlert(Shell &shell, QWidget *owner)
       Timer1(shell.services().timers.create(this, QStringLiteral("Timer1")))
 {
     // No title and no control box; a window of the main window's, which
-    // desktops leave out of the task bar.
+    // desktops leave out of the task bar. Modal over the whole program, so
+    // that a message or input box open under it does not keep the player's
+    // click or key from it.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
     setClientSize(5310, 3555);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -47,7 +57,8 @@ AlarmAlert::AlarmAlert(Shell &shell, QWidget *owner)
     lp.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblText->setPalette(lp);
     lblText->setAutoFillBackground(true);
-    lblText->setFixedSize(lblText->size());
+    m_laidOut = lblText->size();
+    lblText->setFixedSize(m_laidOut);
     // The window itself takes the keys: nothing on it can have the focus.
     setFocusPolicy(Qt::StrongFocus);
     connect(Timer1, &Timer::timeout, this, &AlarmAlert::Timer1_Timer);
@@ -64,6 +75,11 @@ AlarmAlert *AlarmAlert::load(Shell &shell, QWidget *owner)
 
 void AlarmAlert::showAgain()
 {
+    if (QWidget *active = QApplication::activeWindow(); active && active != this)
+        m_returnTo = active;
+    // An open menu or list would keep the mouse and the keys to itself.
+    for (int i = 0; i < 8 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
     // The whole available area even where no window manager maximises, so
     // that the window shows all of the area the message bounces in.
     setGeometry(m_shell.services().screen.availableGeometry(this));
@@ -78,16 +94,58 @@ void AlarmAlert::Form_Load()
     Timer1->start(1);
     Timer2->start(1);
     m_bounce = bounce::State{};
-    lblText->setText(m_shell.state().alarmMessage);
+    fitMessage(m_shell.state().alarmMessage);
+}
+
+void AlarmAlert::fitMessage(const QString &message)
+{
+    const QSize most = roomIn(m_shell.services().screen.availableGeometry(this)).expandedTo(m_laidOut);
+    const QFontMetrics fm(lblText->font());
+    const int flags = int(lblText->alignment()) | Qt::TextWordWrap;
+    int widestWord = 0;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString &word : message.split(blanks, Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, fm.horizontalAdvance(word) + 1);
+    const int width = std::clamp(widestWord, m_laidOut.width(), most.width());
+    const auto needed = [&](const QString &t) { return fm.boundingRect(QRect(0, 0, width, 1 << 20), flags, t).size(); };
+    const auto fits = [&](const QString &t) {
+        const QSize s = needed(t);
+        return s.width() <= width && s.height() <= most.height();
+    };
+    const auto cut = [&](qsizetype n) {
+        QString t = message.left(n);
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        return t + QChar(0x2026);
+    };
+    QString shown = message;
+    if (!fits(shown)) {
+        // The longest beginning that fits with the ellipsis after it.
+        qsizetype lo = 0, hi = message.size();
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (fits(cut(mid)))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        shown = cut(lo);
+    }
+    lblText->setText(shown);
+    // A message taller than the room takes all of it.
+    const int height = needed(message).height() > most.height() ? most.height() : needed(shown).height();
+    lblText->setFixedSize(width, std::clamp(height, m_laidOut.height(), most.height()));
 }
 
 void AlarmAlert::Timer1_Timer()
 {
     // The area a maximised window without a title shows: the screen less
-    // the desktop's panels.
+    // the desktop's panels. The label as laid out keeps its exact figures.
     const QRect area = m_shell.services().screen.availableGeometry(this);
-    const bounce::Bounds bounds = bounce::boundsFor(
-        QSizeF(twips::fromPixels(area.width()), twips::fromPixels(area.height())), QSizeF(labelWidth, labelHeight));
+    const QSizeF label(lblText->width() == m_laidOut.width() ? labelWidth : twips::fromPixels(lblText->width()),
+                       lblText->height() == m_laidOut.height() ? labelHeight : twips::fromPixels(lblText->height()));
+    const bounce::Bounds bounds =
+        bounce::boundsFor(QSizeF(twips::fromPixels(area.width()), twips::fromPixels(area.height())), label);
     RandomSource &random = m_shell.services().random;
     random.reseedFromClock();
     const int step = bounce::stepFor(m_bounce.heading, random.next());
@@ -113,26 +171,27 @@ void AlarmAlert::keyPressEvent(QKeyEvent *e)
     Form_KeyPress();
 }
 
+void AlarmAlert::hideEvent(QHideEvent *e)
+{
+    Form::hideEvent(e);
+    // Gone for good: the box the player was answering, say, takes the keys
+    // again, with its text and focus as they were.
+    if (isUnloaded() && m_returnTo && m_returnTo->isVisible())
+        m_returnTo->activateWindow();
+}
+
 void AlarmAlert::Form_Click()
 {
+    if (isUnloaded())
+        return;
     m_shell.services().beeper.beep();
     unload();
 }
 
 void AlarmAlert::Form_KeyPress()
 {
+    if (isUnloaded())
+        return;
     m_shell.services().beeper.beep();
     unload();
-}
-
-void AlarmAlert::unload()
-{
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
-    Timer1->stop();
-    Timer2->stop();
-    hide();
-    Q_EMIT unloaded();
-    deleteLater();
 }

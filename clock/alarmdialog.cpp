@@ -118,10 +118,3 @@ void AlarmDialog::cmdOk_Click()
 }
 
 void AlarmDialog::cmdCancel_Click() { hide(); }
-
-void AlarmDialog::unload()
-{
-    hide();
-    Q_EMIT unloaded();
-    deleteLater();
-}

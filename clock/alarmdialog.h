@@ -1,7 +1,8 @@
 #pragma once
 // frmAlarm: "Alarm Set". The player picks an hour and a minute from their
 // lists, AM or PM, and types the message; Ok stores the 24-hour time and the
-// message and arms the one-shot alarm. Cancel only hides the dialog.
+// message and arms the one-shot alarm. Cancel only hides the dialog, and so
+// does a close from the window manager.
 
 #include "platform/form.h"
 
@@ -20,9 +21,8 @@ public:
     void cmdOk_Click();
     void cmdCancel_Click();
 
-Q_SIGNALS:
-    // Ok has finished with the dialog, whether it armed the alarm or not.
-    void unloaded();
+protected:
+    void closeRequested() override { cmdCancel_Click(); }
 
 private:
     AlarmDialog(Shell &shell, QWidget *owner);
@@ -30,7 +30,6 @@ private:
     // cboHour_Click and cboMins_Click do the same.
     void cbo_Click();
     void showTime(const QString &time);
-    void unload();
 
     Shell &m_shell;
     QComboBox *cboHour, *cboMins;

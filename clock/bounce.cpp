@@ -28,6 +28,26 @@ qint64 movesTo(qint64 distance, int step)
 
 void traverse(State &s, const Bounds &b, int step)
 {
+    // A label that fills the room in one direction keeps to its first
+    // bound there; one that fills it in both stays put.
+    const bool vertRoom = b.bottom > topBound, horizRoom = b.right > leftBound;
+    if (!vertRoom || !horizRoom) {
+        if (!vertRoom)
+            s.top = topBound;
+        if (!horizRoom)
+            s.left = leftBound;
+        if (!vertRoom && !horizRoom)
+            return;
+        const bool forward = vertRoom ? (s.heading == 1 || s.heading == 2) : (s.heading == 1 || s.heading == 3);
+        const qint32 from = vertRoom ? s.top : s.left;
+        const qint32 to = forward ? (vertRoom ? b.bottom : b.right) : (vertRoom ? topBound : leftBound);
+        const qint64 moves = movesTo(forward ? qint64(to) - from : qint64(from) - to, step);
+        (vertRoom ? s.top : s.left) = qint32(from + (forward ? moves : -moves) * step);
+        // Turned by the one edge it travels between.
+        static constexpr int turnVert[] = {0, 3, 4, 1, 2}, turnHoriz[] = {0, 2, 1, 4, 3};
+        s.heading = vertRoom ? turnVert[s.heading] : turnHoriz[s.heading];
+        return;
+    }
     const bool down = s.heading == 1 || s.heading == 2;
     const bool right = s.heading == 1 || s.heading == 3;
     const qint64 vertical = movesTo(down ? qint64(b.bottom) - s.top : qint64(s.top) - topBound, step);

@@ -31,7 +31,9 @@ int stepFor(int heading, float fraction);
 
 // One traversal: the label moves at least once, until a bound of its
 // heading is reached (passed by less than one step), then takes its next
-// heading.
+// heading. Where the label leaves no room between the bounds in one
+// direction it travels in the other only; with no room in either it stays
+// at the top and left bounds.
 void traverse(State &s, const Bounds &b, int step);
 
 } // namespace bounce

@@ -37,6 +37,9 @@ public:
     void setSuccessTicked(bool ticked) override;
 
 protected:
+    // A close from outside is the Exit button: the quit question.
+    void closeRequested() override { cmdExit_Click(); }
+
     RollerWindow(Shell &shell, const QString &name, const QString &caption, int widthTwips, int heightTwips,
                  std::span<const ControlRow> controls);
 

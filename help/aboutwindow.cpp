@@ -73,9 +73,3 @@ void AboutWindow::cmdHelp_Click()
 
 void AboutWindow::cmdBack_Click() { unload(); }
 
-void AboutWindow::unload()
-{
-    hide();
-    Q_EMIT unloaded();
-    deleteLater();
-}

@@ -1,6 +1,6 @@
 #pragma once
 // frmAbout: "About Cubeteer". The program's notes, where to write, a button
-// to help and one back.
+// to help and one back; a close from the window manager is Back.
 
 #include "platform/form.h"
 
@@ -15,12 +15,8 @@ public:
     void cmdHelp_Click();
     void cmdBack_Click();
 
-Q_SIGNALS:
-    void unloaded();
-
 private:
     AboutWindow(Shell &shell, QWidget *owner);
-    void unload();
 
     Shell &m_shell;
 };

@@ -1,6 +1,5 @@
 #include "help/helpwindow.h"
 
-#include <QCloseEvent>
 #include <QIcon>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -79,9 +78,8 @@ void HelpWindow::Form_Load()
 
 void HelpWindow::cmdReturn_Click()
 {
-    if (m_returned)
+    if (isUnloaded())
         return;
-    m_returned = true;
     Roller &roller = m_shell.roller();
     if (roller.successTicked())
         if (SuccessPanel *success = m_shell.loadedSuccessPanel())
@@ -90,14 +88,5 @@ void HelpWindow::cmdReturn_Click()
     if (ClockPanel *clock = m_shell.clockPanel())
         clock->form().subWindow()->show();
     hide();
-    Q_EMIT returned();
-    deleteLater();
-}
-
-// The close box does what Return does: closing help must never leave the
-// player with an empty main window.
-void HelpWindow::closeEvent(QCloseEvent *e)
-{
-    cmdReturn_Click();
-    e->accept();
+    unload();
 }

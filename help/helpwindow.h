@@ -17,17 +17,14 @@ public:
 
     void cmdReturn_Click();
 
-Q_SIGNALS:
-    // Return (or the close box) has brought the working windows back.
-    void returned();
-
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    // The close box does what Return does: closing help must never leave
+    // the player with an empty main window.
+    void closeRequested() override { cmdReturn_Click(); }
 
 private:
     HelpWindow(Shell &shell, QWidget *owner);
     void Form_Load();
 
     Shell &m_shell;
-    bool m_returned = false;
 };

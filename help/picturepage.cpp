@@ -59,11 +59,8 @@ void PicturePage::mouseReleaseEvent(QMouseEvent *e)
 
 void PicturePage::Form_Click()
 {
-    if (m_unloaded)
+    if (isUnloaded())
         return;
-    m_unloaded = true;
     m_shell.showHelp();
-    Q_EMIT unloaded();
-    subWindow()->hide();
-    subWindow()->deleteLater();
+    unload();
 }

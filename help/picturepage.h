@@ -2,7 +2,8 @@
 // The help picture pages: one window class for all six, each made from its
 // row of the page table. A page shows its picture from its top-left corner
 // and a label over it; a click on the picture brings help forward and
-// closes the page, a click on the label does nothing.
+// closes the page, a click on the label does nothing. A close from outside
+// does what a click on the picture does.
 
 #include <QPixmap>
 
@@ -21,12 +22,10 @@ public:
     // The part of the picture the page shows, in the picture's pixels.
     QRect shownPart() const;
 
-Q_SIGNALS:
-    void unloaded();
-
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void closeRequested() override { Form_Click(); }
 
 private:
     PicturePage(Shell &shell, const help::PageRow &row);
@@ -35,5 +34,4 @@ private:
     Shell &m_shell;
     const help::PageRow &m_row;
     QPixmap m_picture;
-    bool m_unloaded = false;
 };

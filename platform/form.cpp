@@ -1,11 +1,13 @@
 #include "platform/form.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
@@ -168,4 +170,28 @@ void Form::keyPressEvent(QKeyEvent *e)
     }
     if (button->isEnabled() && button->isVisible())
         button->click();
+}
+
+void Form::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    Form_Unload();
+    for (Timer *t : findChildren<Timer *>())
+        t->stop();
+    // Inside a close already under way this close does nothing, and the
+    // close event, accepted, finishes the job. Qt deletes the window later,
+    // so this one is still here to say it has gone.
+    QWidget *frame = frameWidget();
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->close();
+    Q_EMIT unloaded();
+}
+
+void Form::closeEvent(QCloseEvent *e)
+{
+    if (!m_unloaded)
+        closeRequested();
+    e->setAccepted(m_unloaded);
 }

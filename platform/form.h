@@ -5,7 +5,13 @@
 // outer frame (title bar and borders included) and read back exactly as the
 // program set them, until something else (the player) moves the window; the
 // pixel geometry of QWidget stays what it always is.
+//
+// Every window leaves the same way: unload() runs its unload handling once,
+// stops its timers, says so through unloaded() and discards it. A close from
+// the window manager (Alt+F4, a close box) runs the window's own way out,
+// closeRequested(), which unloads it unless the window says otherwise.
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -55,6 +61,13 @@ public:
     // without moving the focus.
     void setCancelButton(QPushButton *button);
 
+    // Runs the unload handling, stops every timer of the window, closes the
+    // window (its child window for a child), which Qt then deletes, and emits
+    // unloaded(). A second call does nothing.
+    void unload();
+    // From the first moment of its unload on, even before Qt deletes it.
+    bool isUnloaded() const { return m_unloaded; }
+
     // The control of that name. Not exactly one such control is a
     // programming error, reported in every build.
     template <class T> T *control(const QString &name) const
@@ -65,8 +78,19 @@ public:
         return found.constFirst();
     }
 
+Q_SIGNALS:
+    // Once, as the window unloads, after its unload handling.
+    void unloaded();
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    // What a close from outside (the window manager, a close box) does: the
+    // window's own way out. It unloads the window unless overridden; a window
+    // that only hides or asks first leaves itself loaded.
+    virtual void closeRequested() { unload(); }
+    // The window's own unload handling, run once before its timers stop.
+    virtual void Form_Unload() {}
 
 private:
     [[noreturn]] void missingControl(const QString &name, qsizetype found) const;
@@ -81,4 +105,25 @@ private:
     std::optional<Placed> m_placed;
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    bool m_unloaded = false;
+};
+
+// A window for as long as it is loaded: null once it has unloaded, even
+// while Qt has yet to delete it.
+template <class T> class Loaded {
+public:
+    Loaded() = default;
+    Loaded(T *w) : m_window(w) {}
+    Loaded &operator=(T *w)
+    {
+        m_window = w;
+        return *this;
+    }
+    T *get() const { return m_window && !m_window->isUnloaded() ? m_window.data() : nullptr; }
+    operator T *() const { return get(); }
+    T *operator->() const { return get(); }
+    T &operator*() const { return *get(); }
+
+private:
+    QPointer<T> m_window;
 };

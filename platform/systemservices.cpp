@@ -130,11 +130,26 @@ SystemBeeper::~SystemBeeper()
 // Called by libcanberra, on a thread of its own, when a sound has ended.
 void SystemBeeper::finished(ca_context *, uint32_t, int, void *self)
 {
-    static_cast<SystemBeeper *>(self)->m_playing = false;
+    auto *beeper = static_cast<SystemBeeper *>(self);
+    beeper->m_endedMs = nowMs();
+    beeper->m_playing = false;
+}
+
+qint64 SystemBeeper::nowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 void SystemBeeper::beep(Sound sound)
 {
+    // Measured on PulseAudio: the same sound played again the instant the
+    // last one ended was not heard; half a second later it was.
+    constexpr qint64 gapMs = 500;
+    const qint64 ended = m_endedMs;
+    if (m_playing || (ended >= 0 && nowMs() - ended < gapMs))
+        return;
     if (m_playing.exchange(true))
         return; // merged into the sound still playing
     // After a failure (no sound server, no device) libcanberra is tried

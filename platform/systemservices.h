@@ -46,9 +46,11 @@ protected:
 
 // Plays the desktop sound theme's event sounds through libcanberra, which
 // reaches PulseAudio and PipeWire desktops, X11 or Wayland alike. A beep
-// asked for while the last one still sounds is merged into it, so that a
-// beep a millisecond does not queue a thousand sounds a second. Where no
-// sound can be played, the system bell rings instead, as seldom.
+// asked for while the last one still sounds, or within a short gap after it
+// ended, is merged into it: a beep a millisecond queues no thousand sounds a
+// second, and the sound server plays the next one (a sound started the very
+// moment the last one ended stays silent). Where no sound can be played,
+// the system bell rings instead, as seldom.
 class SystemBeeper final : public Beeper {
 public:
     SystemBeeper();
@@ -59,8 +61,11 @@ private:
     static void finished(ca_context *context, uint32_t id, int code, void *self);
     void bell();
 
+    static qint64 nowMs();
+
     ca_context *m_context = nullptr;
     std::atomic<bool> m_playing{false};
+    std::atomic<qint64> m_endedMs{-1}; // when the last sound ended, on nowMs()
     QElapsedTimer m_lastBell;
     QElapsedTimer m_failed; // when libcanberra last failed to play
 };

@@ -101,6 +101,17 @@ void SuccessWindow::showForTest()
 
 void SuccessWindow::hideForTest() { subWindow()->hide(); }
 
+// The success box stays ticked exactly while this window shows: its
+// handling hides the window and turns the success test off.
+void SuccessWindow::closeRequested()
+{
+    Roller &roller = m_shell.roller();
+    if (roller.successTicked())
+        roller.setSuccessTicked(false);
+    else
+        hideForTest();
+}
+
 std::optional<qint16> SuccessWindow::target() const { return text::toInt16(txtTargetNum->text()); }
 bool SuccessWindow::greaterSelected() const { return optGreat->isChecked(); }
 bool SuccessWindow::lessSelected() const { return optLess->isChecked(); }

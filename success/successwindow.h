@@ -1,7 +1,8 @@
 #pragma once
 // frmSuccessTest: the target number, the sense of the test, the lists the
 // dice are sorted into, and the summary labels. Loaded once, at the first
-// reference, then only hidden, shown and moved.
+// reference, then only hidden, shown and moved; a close from outside unticks
+// the success box, as the player would to hide it.
 
 #include "platform/form.h"
 #include "roles/successpanel.h"
@@ -30,6 +31,9 @@ public:
     qint64 roomForDice() const override;
     SummaryShown showSummary(qint64 successes, qint64 dice) override;
     void clearResults() override;
+
+protected:
+    void closeRequested() override;
 
 private:
     explicit SuccessWindow(Shell &shell);

@@ -99,6 +99,8 @@ private Q_SLOTS:
     void alertDismissal_data();
     void alertDismissal();
     void secondAlarmShowsSameAlert();
+    void alertShowsMessageWhole_data();
+    void alertShowsMessageWhole();
     void snap_data();
     void snap();
     void altLWithClockShown();
@@ -684,7 +686,7 @@ void TestClock::alertBouncesAndBeeps()
     ClockFixture f(QTime(7, 5, 0));
     f.fakes.screen.available = QRect(0, 0, 800, 600); // 12000 x 9000 twips
     f.showClock();
-    f.arm(QStringLiteral("07:05"), QStringLiteral("Roll for initiative"));
+    f.arm(QStringLiteral("07:05"), QStringLiteral("Roll now")); // one line: the label as laid out
     f.tick();
     AlarmAlert *a = f.main->alarmAlert();
     QVERIFY(a);
@@ -692,7 +694,7 @@ void TestClock::alertBouncesAndBeeps()
     QVERIFY(a->windowState() & Qt::WindowMaximized);
     QVERIFY(QTest::qWaitForWindowActive(a)); // a key reaches it
     auto *label = f.in<QLabel>(a, "lblText");
-    QCOMPARE(label->text(), QStringLiteral("Roll for initiative"));
+    QCOMPARE(label->text(), QStringLiteral("Roll now"));
     QCOMPARE(label->pos(), QPoint(24, 24)); // laid out at 360, 360 until the first tick
     QCOMPARE(a->palette().color(QPalette::Window), QColor(192, 0, 0));
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -785,6 +787,77 @@ void TestClock::secondAlarmShowsSameAlert()
     QCOMPARE(a->bounceState().top, moved.top); // not loaded again
     QVERIFY(moved.top != before.top);
     QVERIFY(!f.main->state().alarmArmed);
+}
+
+void TestClock::alertShowsMessageWhole_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("width");  // "laid out", "wider" or "most"
+    QTest::addColumn<QString>("height"); // the same
+    QTest::addColumn<bool>("cut");       // ends with an ellipsis
+    const QString giant = QStringLiteral("Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww");
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QStringLiteral("Dragon attacks! Roll initiative now");
+    QTest::newRow("one short line") << "Time Up!" << "laid out" << "laid out" << false;
+    QTest::newRow("a sentence: taller, wrapped") << "Dragon attacks! Roll initiative now" << "laid out" << "taller"
+                                                  << false;
+    QTest::newRow("a single very long word: wider") << "Supercalifragilisticexpialidocious" << "wider" << "laid out"
+                                                     << false;
+    QTest::newRow("taller than the screen") << many.join(u' ') << "laid out" << "most" << true;
+    QTest::newRow("one word wider than the screen") << giant << "most" << "laid out" << true;
+    QTest::newRow("as large as the area: stays put") << QStringList(300, giant).join(u' ') << "most" << "most" << true;
+}
+
+void TestClock::alertShowsMessageWhole()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(bool, cut);
+    ClockFixture f(QTime(7, 5, 0));
+    f.fakes.screen.available = QRect(0, 0, 800, 600);
+    f.showClock();
+    f.arm(QStringLiteral("07:05"), message);
+    f.tick();
+    AlarmAlert *a = f.main->alarmAlert();
+    auto *label = f.in<QLabel>(a, "lblText");
+    // The design's 2412 x 612 twips; the room is the area less 900 + 360
+    // twips across and 360 + 360 down.
+    const QSize laidOut(161, 41), most(800 - 84, 600 - 48);
+    const auto expect = [](const QString &kind, int laid, int room, int got) {
+        if (kind == u"laid out")
+            return got == laid;
+        if (kind == u"most")
+            return got == room;
+        return got > laid && got < room;
+    };
+    QVERIFY2(expect(width, laidOut.width(), most.width(), label->width()), qPrintable(QString::number(label->width())));
+    QVERIFY2(expect(height, laidOut.height(), most.height(), label->height()),
+             qPrintable(QString::number(label->height())));
+    QCOMPARE(label->text().endsWith(QChar(0x2026)), cut);
+    if (!cut)
+        QCOMPARE(label->text(), message);
+    QCOMPARE(label->font().pointSizeF(), 24.0);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // What the label shows fits in it.
+    const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()),
+                                                           int(label->alignment()) | Qt::TextWordWrap, label->text());
+    QVERIFY(needed.height() <= label->height());
+    QVERIFY(needed.width() <= label->width());
+    // It bounces within the area, by its own size; one that fills the room
+    // stays at the top and left bounds.
+    FakeTimer *mover = f.fakes.timers.of(a, QStringLiteral("Timer1"));
+    for (float fraction : {0.99f, 0.5f, 0.1f, 0.99f, 0.7f, 0.3f}) {
+        f.fakes.random.queue({fraction});
+        mover->fire();
+        QVERIFY2(QRect(0, 0, 800, 600).contains(label->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(label->x()).arg(label->y()).arg(label->width()).arg(label->height())));
+        if (height == u"most")
+            QCOMPARE(label->y(), 24);
+        if (width == u"most")
+            QCOMPARE(label->x(), 60);
+    }
 }
 
 void TestClock::snap_data()

@@ -1,14 +1,20 @@
 // A seeded random player: it types random text into every enabled box,
 // clicks every button, option and check box, presses keys and chooses menu
 // items, presses Alt with every letter in every window (no box may take
-// it as typing), switches modes, shows the clock, sets alarms, opens help, lets the
-// fake timers run, and answers every box with random answers (Cancel and
-// nonsense included). After every step it checks what must always hold:
+// it as typing), switches modes, shows the clock, sets alarms, opens help, closes
+// any open window as a window manager would, lets the fake timers run, lets
+// an alarm ring while a box is open, and answers every box with random
+// answers (Cancel and nonsense included). After every step it checks what
+// must always hold:
 // - the total is the dice listed since the last clear plus the modifier;
 // - the success and failure lists hold exactly the dice rolled with the
 //   success test on since they were last emptied;
 // - every die lies within its size (a re-rolled six: no multiple of 6);
-// - one roller window is loaded, the one the Options menu's mark names.
+// - one roller window is loaded, the one the Options menu's mark names;
+// - no window that has unloaded has a timer running;
+// - beeps sound only while the alarm alert shows, apart from the clock's one
+//   beep as the alarm rings;
+// - a shown alert is the modal window and takes a click on its background.
 // A watchdog ends a step that does not end. A failure names the seed and
 // the step, to replay them:
 //   CUBETEER_SEED=7 CUBETEER_STEPS=100000 build/tests/tst_random
@@ -23,6 +29,8 @@
 #include <random>
 #include <thread>
 
+#include "clock/alarmalert.h"
+#include "clock/clockwindow.h"
 #include "dice/multiroller.h"
 #include "platform/listbox.h"
 #include "roles/sharedstate.h"
@@ -83,6 +91,24 @@ public:
         f.fakes.random.fallback = [this] {
             return float(std::uniform_int_distribution<int>(0, (1 << 24) - 1)(m_rng)) / float(1 << 24);
         };
+        f.fakes.beeper.onBeep = [this](Sound sound) {
+            const AlarmAlert *alert = f.main->alarmAlert();
+            if (sound != Sound::AlarmElapsed && !(alert && alert->isVisible()) && m_beepProblem.isEmpty())
+                m_beepProblem = QStringLiteral("a beep with no alert shown");
+        };
+        // Now and then the alarm rings while the box is open, and may be
+        // dismissed before the box is answered.
+        f.fakes.dialogs.onAsk = [this](const Asked &) {
+            if (pick(6) != 0 || !f.main->clockWindow())
+                return;
+            SharedState &s = f.main->state();
+            s.alarmTime = f.fakes.clock.now().time().toString(QStringLiteral("HH:mm"));
+            s.alarmArmed = true;
+            m_action += QStringLiteral(", the alarm rang in the box");
+            f.fakes.timers.of(f.main->clockWindow(), QStringLiteral("Timer1"))->fire();
+            if (pick(2))
+                clickAlertBackground();
+        };
         f.fakes.dialogs.answerer = [this](const Asked &a) -> std::variant<Answer, QString> {
             if (a.kind == Asked::Message)
                 return pick(20) == 0 ? Answer::Yes : Answer::No; // mostly: do not quit
@@ -122,6 +148,31 @@ private:
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
 
+    // A click on the alert's background, through the window system; true
+    // when the alert went.
+    bool clickAlertBackground()
+    {
+        QPointer<AlarmAlert> alert = f.main->alarmAlert();
+        if (!alert || !alert->isVisible())
+            return false;
+        QTest::mouseClick(alert->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+        AppFixture::settle();
+        return !f.main->alarmAlert();
+    }
+
+    // Every window of the program that shows now, the main window included.
+    QList<QWidget *> openWindows() const
+    {
+        QList<QWidget *> out{f.main.get()};
+        for (QMdiSubWindow *s : f.main->workspace()->subWindowList())
+            if (s->isVisible())
+                out << s;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != f.main.get() && top->isVisible() && qobject_cast<Form *>(top))
+                out << top;
+        return out;
+    }
+
     QString where() const
     {
         return QStringLiteral("seed %1, step %2 (%3): ").arg(m_seed).arg(m_step).arg(m_action);
@@ -154,7 +205,18 @@ private:
 
     void act()
     {
-        switch (pick(11)) {
+        switch (pick(12)) {
+        case 10: { // a close from the window manager
+            const QList<QWidget *> open = openWindows();
+            QWidget *w = open[pick(int(open.size()))];
+            auto *sub = qobject_cast<QMdiSubWindow *>(w);
+            m_action = QStringLiteral("closed ") + (sub ? sub->widget()->objectName() : w->objectName());
+            if (sub)
+                sub->close();
+            else
+                w->windowHandle()->close();
+            return;
+        }
         case 0:
         case 1:
         case 2: { // type into a box
@@ -356,6 +418,19 @@ private:
 
     void check()
     {
+        QVERIFY2(m_beepProblem.isEmpty(), qPrintable(where() + m_beepProblem));
+        for (FakeTimer *t : f.fakes.timers.all()) {
+            const auto *owner = qobject_cast<const Form *>(t->parent());
+            QVERIFY2(!(t->isActive() && owner && owner->isUnloaded()),
+                     qPrintable(where() + QStringLiteral("%1 of %2 runs after its window unloaded")
+                                              .arg(t->objectName(), owner ? owner->objectName() : QString())));
+        }
+        if (const AlarmAlert *alert = f.main->alarmAlert(); alert && alert->isVisible()) {
+            QVERIFY2(QApplication::activeModalWidget() == alert, qPrintable(where() + QStringLiteral("alert not modal")));
+            if (pick(2))
+                QVERIFY2(clickAlertBackground(), qPrintable(where() + QStringLiteral("the alert took no click")));
+        }
+
         // One roller, the one the mark names.
         const QString marked = f.main->findChild<QAction *>(QStringLiteral("mnuSingle"))->isChecked()
             ? QStringLiteral("frmCubeteer") : QStringLiteral("frmMultCubeteer");
@@ -404,6 +479,7 @@ private:
     std::mt19937_64 m_rng;
     qint64 m_step = 0;
     QString m_action;
+    QString m_beepProblem;
     RollerWindow *m_roller = nullptr;
     QStringList m_before;
     bool m_ticked = false, m_rerollTicked = false;

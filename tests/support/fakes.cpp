@@ -68,6 +68,15 @@ QList<FakeTimer *> FakeTimers::named(const QString &name) const
     return out;
 }
 
+QList<FakeTimer *> FakeTimers::all() const
+{
+    QList<FakeTimer *> out;
+    for (const QPointer<FakeTimer> &t : m_timers)
+        if (t)
+            out.append(t);
+    return out;
+}
+
 FakeTimer *FakeTimers::of(const QObject *owner, const QString &name) const
 {
     for (FakeTimer *t : named(name))

@@ -108,9 +108,13 @@ public:
     {
         ++beeps;
         sounds.append(sound);
+        if (onBeep)
+            onBeep(sound);
     }
     int beeps = 0;
     QList<Sound> sounds;
+    // Called at each beep, as it sounds.
+    std::function<void(Sound)> onBeep;
 };
 
 class RecordingEnder final : public Ender {
@@ -154,6 +158,7 @@ public:
     Timer *create(QObject *owner, const QString &name) override;
     // The live timers named `name` (a window's Timer1, say).
     QList<FakeTimer *> named(const QString &name) const;
+    QList<FakeTimer *> all() const;
     // The one timer of that name that `owner` made; fails the test run when
     // there is none.
     FakeTimer *of(const QObject *owner, const QString &name) const;
