@@ -184,7 +184,9 @@ void AlarmAlert::Form_Click()
 {
     if (isUnloaded())
         return;
-    m_shell.services().beeper.beep();
+    Beeper &beeper = m_shell.services().beeper;
+    beeper.hush();
+    beeper.beep();
     unload();
 }
 
@@ -192,6 +194,8 @@ void AlarmAlert::Form_KeyPress()
 {
     if (isUnloaded())
         return;
-    m_shell.services().beeper.beep();
+    Beeper &beeper = m_shell.services().beeper;
+    beeper.hush();
+    beeper.beep();
     unload();
 }

@@ -72,6 +72,9 @@ class Beeper {
 public:
     virtual ~Beeper() = default;
     virtual void beep(Sound sound = Sound::Bell) = 0;
+    // Cuts short the sound still playing: the alarm's first sound lasts
+    // seconds, and a dismissed alarm falls silent at once.
+    virtual void hush() = 0;
 };
 
 // A timer made through the services. Real ones tick on their own; in tests a

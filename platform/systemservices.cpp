@@ -128,9 +128,12 @@ SystemBeeper::~SystemBeeper()
 }
 
 // Called by libcanberra, on a thread of its own, when a sound has ended.
-void SystemBeeper::finished(ca_context *, uint32_t, int, void *self)
+void SystemBeeper::finished(ca_context *, uint32_t id, int, void *self)
 {
     auto *beeper = static_cast<SystemBeeper *>(self);
+    uint32_t playing = id;
+    if (!beeper->m_playingId.compare_exchange_strong(playing, 0))
+        return; // cut short by hush(), which has already marked it ended
     beeper->m_endedMs = nowMs();
     beeper->m_playing = false;
 }
@@ -161,7 +164,9 @@ void SystemBeeper::beep(Sound sound)
         ca_proplist_sets(props, CA_PROP_EVENT_ID, sound == Sound::AlarmElapsed ? "alarm-clock-elapsed" : "bell");
         ca_proplist_sets(props, CA_PROP_EVENT_DESCRIPTION, "Alarm");
         ca_proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "volatile");
-        const int played = ca_context_play_full(m_context, 1, props, &SystemBeeper::finished, this);
+        const uint32_t id = ++m_lastId ? m_lastId : ++m_lastId; // 0 means none
+        m_playingId = id;
+        const int played = ca_context_play_full(m_context, id, props, &SystemBeeper::finished, this);
         ca_proplist_destroy(props);
         if (played == CA_SUCCESS) {
             m_failed.invalidate();
@@ -169,8 +174,21 @@ void SystemBeeper::beep(Sound sound)
         }
         m_failed.start();
     }
+    m_playingId = 0;
     m_playing = false;
     bell();
+}
+
+void SystemBeeper::hush()
+{
+    const uint32_t id = m_playingId.exchange(0);
+    if (!id || !m_context)
+        return;
+    ca_context_cancel(m_context, id);
+    // A different sound may follow at once: the gap is only needed before
+    // the same sound plays again after it ended by itself.
+    m_endedMs = -1;
+    m_playing = false;
 }
 
 void SystemBeeper::bell()

@@ -56,6 +56,7 @@ public:
     SystemBeeper();
     ~SystemBeeper() override;
     void beep(Sound sound) override;
+    void hush() override;
 
 private:
     static void finished(ca_context *context, uint32_t id, int code, void *self);
@@ -65,6 +66,10 @@ private:
 
     ca_context *m_context = nullptr;
     std::atomic<bool> m_playing{false};
+    // The sound playing, by the id it was played with; a sound cut short by
+    // hush() no longer counts when libcanberra reports its end.
+    std::atomic<uint32_t> m_playingId{0};
+    uint32_t m_lastId = 0;
     std::atomic<qint64> m_endedMs{-1}; // when the last sound ended, on nowMs()
     QElapsedTimer m_lastBell;
     QElapsedTimer m_failed; // when libcanberra last failed to play

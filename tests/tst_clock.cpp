@@ -760,7 +760,10 @@ void TestClock::alertDismissal()
         QTest::keyClick(a->windowHandle(), Qt::Key_Shift);
     f.settle();
     QCOMPARE(f.fakes.beeper.beeps, beeps + (closes ? 1 : 0));
+    // A dismissal first cuts short the sound still playing, then beeps once.
+    QCOMPARE(f.fakes.beeper.hushes, closes ? 1 : 0);
     if (closes) {
+        QCOMPARE(f.fakes.beeper.beepsBeforeHush, beeps);
         QTRY_VERIFY(a.isNull());
         QVERIFY(f.fakes.timers.named(QStringLiteral("Timer2")).isEmpty()); // no more beeps
     } else {

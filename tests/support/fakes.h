@@ -111,7 +111,14 @@ public:
         if (onBeep)
             onBeep(sound);
     }
+    void hush() override
+    {
+        ++hushes;
+        beepsBeforeHush = beeps;
+    }
     int beeps = 0;
+    int hushes = 0;
+    int beepsBeforeHush = -1; // at the last hush
     QList<Sound> sounds;
     // Called at each beep, as it sounds.
     std::function<void(Sound)> onBeep;
