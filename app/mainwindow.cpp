@@ -1,10 +1,10 @@
 #include "app/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QActionGroup>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QScrollBar>
 
 #include "app/splashwindow.h"
 #include "dice/multiroller.h"
@@ -14,6 +14,7 @@
 #include "platform/menus.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "platform/workspacegrowth.h"
 #include "success/successwindow.h"
 
 namespace {
@@ -29,37 +30,36 @@ MainWindow::MainWindow(Services &services) : m_services(services)
     setWindowIcon(appIcon());
     m_workspace = new QMdiArea(this);
     m_workspace->setObjectName(QStringLiteral("workspace"));
-    // This window grows to hold a child window shown or moved partly outside
-    // it, as far as the screen allows; scroll bars reach the rest.
-    m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_workspace->viewport()->installEventFilter(this);
+    m_growth = new WorkspaceGrowth(this, m_workspace, services.screen);
     setCentralWidget(m_workspace);
 
     static const Row menus[] = {
         {nullptr, "mnuAction", "&Action", {}, NoFlag},
-        {"mnuAction", "mnuRoll", "&Roll", Qt::Key_F2, NoFlag, &MainWindow::mnuRoll_Click},
-        {"mnuAction", "mnuClear", "&Clear", Qt::Key_F3, NoFlag, &MainWindow::mnuClear_Click},
-        {"mnuAction", "mnuReset", "R&eset", Qt::Key_F4, NoFlag, &MainWindow::mnuReset_Click},
+        {"mnuAction", "mnuRoll", "&Roll", Qt::Key_F2, NoFlag, &MainWindow::rollDice},
+        {"mnuAction", "mnuClear", "&Clear", Qt::Key_F3, NoFlag, &MainWindow::clearResults},
+        {"mnuAction", "mnuReset", "R&eset", Qt::Key_F4, NoFlag, &MainWindow::resetForm},
         {"mnuAction", "mnuDash1", "-", {}, Separator},
-        {"mnuAction", "mnuExit", "E&xit", {}, NoFlag, &MainWindow::mnuExit_Click},
+        {"mnuAction", "mnuExit", "E&xit", {}, NoFlag, &MainWindow::quit},
         {nullptr, "mnuOptions", "&Options", {}, NoFlag},
         {"mnuOptions", "mnuSingle", "One  Dice Side per Roll", Qt::Key_F5, Checkable | Checked,
-         &MainWindow::mnuSingle_Click},
+         &MainWindow::useSingleRoller},
         {"mnuOptions", "mnuMultiples", "Multiple Dice Sides per Roll", Qt::Key_F6, Checkable,
-         &MainWindow::mnuMultiples_Click},
+         &MainWindow::useMultiRoller},
         {"mnuOptions", "mnuDash2", "-", {}, Separator},
-        {"mnuOptions", "mnuSnap", "Snap external forms to Main Form", {}, NoFlag, &MainWindow::mnuSnap_Click},
+        {"mnuOptions", "mnuSnap", "Snap external forms to Main Form", {}, NoFlag, &MainWindow::snapWindows},
         {"mnuOptions", "mnuDash3", "-", {}, Separator},
-        {"mnuOptions", "mnuClock", "&Display Clock", Qt::Key_F7, Checkable, &MainWindow::mnuClock_Click},
-        {nullptr, "mnuAlarm", "A&larm", {}, Hidden, &MainWindow::mnuAlarm_Click},
+        {"mnuOptions", "mnuClock", "&Display Clock", Qt::Key_F7, Checkable, &MainWindow::toggleClock},
+        {nullptr, "mnuAlarm", "A&larm", {}, Hidden, &MainWindow::showAlarmDialog},
         {nullptr, "mnuHelp", "&Help", {}, NoFlag},
-        {"mnuHelp", "mnuCubeteerHelp", "Cubeteer Help...", Qt::Key_F1, NoFlag, &MainWindow::mnuCubeteerHelp_Click},
+        {"mnuHelp", "mnuCubeteerHelp", "Cubeteer Help...", Qt::Key_F1, NoFlag, &MainWindow::showHelp},
         {"mnuHelp", "mnuDash4", "-", {}, Separator},
-        {"mnuHelp", "mnuAbout", "About Cubeteer...", {}, NoFlag, &MainWindow::mnuAbout_Click},
+        {"mnuHelp", "mnuAbout", "About Cubeteer...", {}, NoFlag, &MainWindow::showAbout},
     };
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     buildMenus<MainWindow>(menuBar(), menus, this);
+    auto *modes = new QActionGroup(this);
+    modes->addAction(item("mnuSingle"));
+    modes->addAction(item("mnuMultiples"));
     connect(m_workspace, &QMdiArea::subWindowActivated, this, &MainWindow::refreshAccessKeys);
 }
 
@@ -68,23 +68,18 @@ MainWindow::~MainWindow()
     // The child windows close after this window has gone: nothing of theirs
     // may reach it then.
     m_workspace->disconnect(this);
-    m_workspace->viewport()->removeEventFilter(this);
-    // Closed ones too, still waiting to be deleted.
-    for (QMdiSubWindow *sub : m_workspace->viewport()->findChildren<QMdiSubWindow *>(Qt::FindDirectChildrenOnly)) {
-        sub->removeEventFilter(this);
-        sub->disconnect(this);
-    }
+    delete m_growth;
 }
 
 SplashWindow *MainWindow::startUp()
 {
     auto *splash = new SplashWindow(m_services);
-    connect(splash, &Form::unloaded, this, &MainWindow::MDIForm_Load);
+    connect(splash, &Form::unloaded, this, &MainWindow::open);
     splash->show();
     return splash;
 }
 
-void MainWindow::MDIForm_Load()
+void MainWindow::open()
 {
     move(twips::toPixels(2475), twips::toPixels(1770));
     resize(twips::toPixels(4440), twips::toPixels(5250));
@@ -103,17 +98,15 @@ RollerWindow *MainWindow::loadRoller(Mode mode)
     return r;
 }
 
-void MainWindow::mnuSingle_Click() { switchMode(Mode::Single); }
-void MainWindow::mnuMultiples_Click() { switchMode(Mode::Multiple); }
+void MainWindow::useSingleRoller() { switchMode(Mode::Single); }
+void MainWindow::useMultiRoller() { switchMode(Mode::Multiple); }
 
 void MainWindow::switchMode(Mode mode)
 {
-    QAction *chosen = item(mode == Mode::Single ? "mnuSingle" : "mnuMultiples");
-    QAction *other = item(mode == Mode::Single ? "mnuMultiples" : "mnuSingle");
-    if (chosen->isChecked())
+    // The menu's mode group has moved the mark already.
+    if (mode == m_mode)
         return;
-    chosen->setChecked(true);
-    other->setChecked(false);
+    m_mode = mode;
 
     RollerWindow *old = m_roller;
     // The old roller goes: the box the player was in has nothing left to
@@ -125,7 +118,7 @@ void MainWindow::switchMode(Mode mode)
     if (m_state.successTestOn) {
         // The success test window follows only from where its load or Snap
         // put it: 5 twips right of the old roller, tops level, exactly.
-        Form &s = m_successTest->form();
+        SuccessWindow &s = *m_successTest;
         const float beside = float(old->widthTwips() + old->leftTwips()) + 5.0f;
         if (s.topTwips() == old->topTwips() && s.leftTwips() == beside)
             s.moveTwips(float(m_roller->widthTwips() + m_roller->leftTwips()) + 5.0f, m_roller->topTwips());
@@ -148,57 +141,6 @@ SuccessPanel &MainWindow::successPanel()
 }
 
 SuccessPanel *MainWindow::loadedSuccessPanel() { return m_successTest; }
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *e)
-{
-    switch (e->type()) {
-    case QEvent::ChildAdded:
-        if (watched == m_workspace->viewport())
-            if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(e)->child())) {
-                sub->installEventFilter(this);
-                connect(sub, &QObject::destroyed, this, [this](QObject *gone) { m_childPlaces.remove(gone); });
-            }
-        break;
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(watched)) {
-            // Shown, or really moved or resized: not when the workspace
-            // scrolled because the player made this window smaller.
-            const QRect place = sub->geometry().translated(m_workspace->horizontalScrollBar()->value(),
-                                                           m_workspace->verticalScrollBar()->value());
-            if (e->type() == QEvent::Show || m_childPlaces.value(sub) != place) {
-                m_childPlaces.insert(sub, place);
-                holdChildWindow(sub);
-            }
-        }
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, e);
-}
-
-void MainWindow::holdChildWindow(const QMdiSubWindow *sub)
-{
-    if (!isVisible() || !sub->isVisible())
-        return;
-    const QPoint scrolled(m_workspace->horizontalScrollBar()->value(), m_workspace->verticalScrollBar()->value());
-    const QRect needed = sub->geometry().translated(scrolled);
-    const QSize room = m_workspace->maximumViewportSize();
-    const QSize grow(std::max(0, needed.right() + 1 - room.width()), std::max(0, needed.bottom() + 1 - room.height()));
-    if (grow.isNull()) // it lies inside already
-        return;
-    const QRect screen = m_services.screen.availableGeometry(this);
-    const QSize frame = frameGeometry().size() - size();
-    const QSize most(screen.right() + 1 - frameGeometry().x() - frame.width(),
-                     screen.bottom() + 1 - frameGeometry().y() - frame.height());
-    const QSize wanted = (size() + grow).boundedTo(most).expandedTo(size());
-    if (wanted != size()) {
-        resize(wanted);
-        m_grownTo = size();
-    }
-}
 
 QAction *MainWindow::item(const char *name) const
 {
@@ -227,7 +169,7 @@ void MainWindow::showAlarmAlert()
     m_alert = AlarmAlert::load(*this, this);
 }
 
-void MainWindow::mnuSnap_Click()
+void MainWindow::snapWindows()
 {
     const Form &r = m_roller->form();
     if (m_state.successTestOn)
@@ -236,10 +178,11 @@ void MainWindow::mnuSnap_Click()
         m_clock->moveTwips(r.leftTwips(), float(r.heightTwips() + r.topTwips()) + 5.0f);
 }
 
-void MainWindow::mnuClock_Click()
+void MainWindow::toggleClock()
 {
+    // Qt has moved the mark already; the panel says what to do.
     QAction *clock = item("mnuClock");
-    if (clock->isChecked()) {
+    if (m_clock) {
         m_clock->unload();
         return;
     }
@@ -268,16 +211,14 @@ void bringForward(QWidget *w)
 }
 } // namespace
 
-void MainWindow::mnuAlarm_Click()
+void MainWindow::showAlarmDialog()
 {
     if (!m_alarm)
         m_alarm = AlarmDialog::load(*this, this);
     bringForward(m_alarm);
 }
 
-void MainWindow::mnuCubeteerHelp_Click() { showHelp(); }
-
-void MainWindow::mnuAbout_Click()
+void MainWindow::showAbout()
 {
     if (!m_about)
         m_about = AboutWindow::load(*this, this);
@@ -297,7 +238,7 @@ void MainWindow::showHelp()
 
 void MainWindow::helpReturned()
 {
-    if (size() == m_grownTo && m_sizeBeforeHelp.isValid())
+    if (size() == m_growth->grownTo() && m_sizeBeforeHelp.isValid())
         resize(m_sizeBeforeHelp);
 }
 
@@ -316,22 +257,21 @@ void MainWindow::openHelpPage(const QString &name)
     page->subWindow()->raise();
 }
 
-void MainWindow::mnuRoll_Click() { m_roller->cmdRoll_Click(); }
-void MainWindow::mnuClear_Click() { m_roller->cmdClrRes_Click(); }
-void MainWindow::mnuReset_Click() { m_roller->cmdClear_Click(); }
+void MainWindow::rollDice() { roller().roll(); }
+void MainWindow::clearResults() { roller().clearResults(); }
+void MainWindow::resetForm() { roller().resetForm(); }
 
-void MainWindow::mnuExit_Click() { close(); }
+void MainWindow::quit() { close(); }
 
 // The window stays as it is either way: Yes ends the program through the
 // ender, which runs no other window's unload handling.
 void MainWindow::closeEvent(QCloseEvent *e)
 {
-    MDIForm_Unload();
+    askToQuit();
     e->ignore();
 }
 
-// True when the program ends; false cancels the unload.
-bool MainWindow::MDIForm_Unload()
+bool MainWindow::askToQuit()
 {
     if (m_services.dialogs.message(QStringLiteral("Are you sure you wish to quit?"), Buttons::YesNo,
                                    QStringLiteral("Exit"))

@@ -24,19 +24,6 @@ const ControlRow kControls[] = {
      nullptr, RightAligned | AutoSize},
 };
 
-// Labels stay clear of the frame's right border by this much.
-constexpr int kInsetTwips = 120;
-
-// Sizes a label to its text, keeping its left and top, unless that would
-// carry it past its container's right edge: then it slides left just enough.
-void autoSize(QLabel *label)
-{
-    label->adjustSize();
-    const int limit = label->parentWidget()->width() - twips::toPixels(kInsetTwips);
-    if (label->geometry().right() + 1 > limit)
-        label->move(std::max(twips::toPixels(kInsetTwips), limit - label->width()), label->y());
-}
-
 void setBoldArial(QLabel *label, double points)
 {
     QFont f(QStringLiteral("Arial"));
@@ -49,7 +36,7 @@ void setBoldArial(QLabel *label, double points)
 
 SplashWindow::SplashWindow(Services &services, QWidget *parent)
     : Form(QStringLiteral("frmSplash"), parent), m_services(services),
-      Timer1(services.timers.create(this, QStringLiteral("Timer1")))
+      m_closeTimer(services.timers.create(this, QStringLiteral("Timer1")))
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setWindowIcon(appIcon());
@@ -70,21 +57,14 @@ SplashWindow::SplashWindow(Services &services, QWidget *parent)
                                            Qt::FastTransformation));
 
     control<QGroupBox>(QStringLiteral("Frame1"))->installEventFilter(this);
-    connect(logo, &ClickLabel::clicked, this, &SplashWindow::imgLogo_Click);
-    connect(control<ClickLabel>(QStringLiteral("lblCreator")), &ClickLabel::clicked, this,
-            &SplashWindow::lblCreator_Click);
-    connect(control<ClickLabel>(QStringLiteral("lblPlatform")), &ClickLabel::clicked, this,
-            &SplashWindow::lblPlatform_Click);
-    connect(control<ClickLabel>(QStringLiteral("lblProductName")), &ClickLabel::clicked, this,
-            &SplashWindow::lblProductName_Click);
-    connect(control<ClickLabel>(QStringLiteral("lblVersion")), &ClickLabel::clicked, this,
-            &SplashWindow::lblVersion_Click);
-    connect(Timer1, &Timer::timeout, this, &SplashWindow::Timer1_Timer);
+    for (const char *name : {"imgLogo", "lblCreator", "lblPlatform", "lblProductName", "lblVersion"})
+        connect(control<ClickLabel>(QString::fromLatin1(name)), &ClickLabel::clicked, this, &Form::unload);
+    connect(m_closeTimer, &Timer::timeout, this, &Form::unload);
 
-    Form_Load();
+    fillIn();
 }
 
-void SplashWindow::Form_Load()
+void SplashWindow::fillIn()
 {
     auto *version = control<QLabel>(QStringLiteral("lblVersion"));
     version->setText(QStringLiteral("Version %1.%2.%3")
@@ -94,16 +74,15 @@ void SplashWindow::Form_Load()
     auto *product = control<QLabel>(QStringLiteral("lblProductName"));
     product->setText(appinfo::title);
     for (const char *name : {"lblProductName", "lblPlatform", "lblVersion", "lblCreator"})
-        autoSize(control<QLabel>(QString::fromLatin1(name)));
+        fitToText(control<QLabel>(QString::fromLatin1(name)), KeepInside::Yes);
 
-    Timer1->start(3000);
+    m_closeTimer->start(3000);
 }
 
 void SplashWindow::showEvent(QShowEvent *e)
 {
     // Before the window reaches the screen, so it never shows elsewhere.
-    const QSize screen = m_services.screen.sizeTwips();
-    moveTwips((screen.width() - widthTwips()) / 2, (screen.height() - heightTwips()) / 2);
+    centreOn(m_services.screen);
     Form::showEvent(e);
     activateWindow();
     setFocus(Qt::OtherFocusReason);
@@ -116,7 +95,7 @@ void SplashWindow::keyPressEvent(QKeyEvent *e)
         Form::keyPressEvent(e);
         return;
     }
-    Form_KeyPress(e->text());
+    unload();
 }
 
 bool SplashWindow::eventFilter(QObject *watched, QEvent *e)
@@ -128,18 +107,7 @@ bool SplashWindow::eventFilter(QObject *watched, QEvent *e)
         auto *me = static_cast<QMouseEvent *>(e);
         const QPoint at = me->position().toPoint();
         if (me->button() == Qt::LeftButton && frame->rect().contains(at) && !frame->childAt(at))
-            Frame1_Click();
+            unload();
     }
     return Form::eventFilter(watched, e);
 }
-
-void SplashWindow::Form_KeyPress(const QString &) { unload(); }
-
-void SplashWindow::Frame1_Click() { unload(); }
-void SplashWindow::imgLogo_Click() { unload(); }
-void SplashWindow::lblCreator_Click() { unload(); }
-void SplashWindow::lblPlatform_Click() { unload(); }
-void SplashWindow::lblProductName_Click() { unload(); }
-void SplashWindow::lblVersion_Click() { unload(); }
-
-void SplashWindow::Timer1_Timer() { unload(); }

@@ -21,16 +21,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    void Form_Load();
-    void Form_KeyPress(const QString &text);
-    void Frame1_Click();
-    void imgLogo_Click();
-    void lblCreator_Click();
-    void lblPlatform_Click();
-    void lblProductName_Click();
-    void lblVersion_Click();
-    void Timer1_Timer();
+    // The title and version written in, and the three seconds started.
+    void fillIn();
 
     Services &m_services;
-    Timer *Timer1;
+    Timer *m_closeTimer;
 };

@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
 
     SystemServices system;
     MainWindow main(system.services);
-    main.MDIForm_Load();
+    main.open();
     main.findChild<QAction *>(QStringLiteral("mnuClock"))->trigger();
     main.state().alarmMessage = QStringLiteral("Time Up!");
 

@@ -40,7 +40,7 @@ int runMode(const QString &mode, int seconds, int argc, char *argv[])
         bare.start(1);
     } else {
         main = std::make_unique<MainWindow>(services);
-        main->MDIForm_Load();
+        main->open();
         main->findChild<QAction *>(QStringLiteral("mnuClock"))->trigger();
         if (mode == u"alert") {
             // Rings on the clock's next tick.

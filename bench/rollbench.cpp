@@ -175,19 +175,19 @@ struct Held {
 Held holdRoll(RollerWindow &roller, QListView *list, const std::function<int()> &lines, int before, int between,
               int after)
 {
-    roller.cmdClrRes_Click();
+    roller.clearResults();
     settle();
     // What earlier rolls freed goes back first, so that it is not counted
     // as room the lines did not need.
     malloc_trim(0);
     const double rss = residentBytes();
-    const auto roll = [&] { roller.cmdRoll_Click(); };
+    const auto roll = [&] { roller.roll(); };
     Held h{};
     h.firstMs = held(before, true, roll, list);
     held(between, false, roll, list);
     h.lastMs = held(after, true, roll, list);
     h.bytesPerLine = (residentBytes() - rss) / lines();
-    roller.cmdClrRes_Click();
+    roller.clearResults();
     settle();
     return h;
 }
@@ -232,7 +232,7 @@ int main(int argc, char *argv[])
 
     const double residentAtStart = residentBytes();
     MainWindow main(services);
-    main.MDIForm_Load();
+    main.open();
     main.resize(1000, 800);
     settle();
     const auto check = [&](bool ok, const char *what) {
@@ -248,7 +248,7 @@ int main(int argc, char *argv[])
     auto *results = control<ListBox>(*single, QStringLiteral("lstResults"));
     const QSize singleList = results->size();
     const auto *total = control<QLabel>(*single, QStringLiteral("txtTotal"));
-    const double roll = timed([&] { single->cmdClrRes_Click(); }, [&] { single->cmdRoll_Click(); }, results);
+    const double roll = timed([&] { single->clearResults(); }, [&] { single->roll(); }, results);
     check(results->count() == dice && !total->text().isEmpty(), "the roll did not fill the list and the total");
 
     const Held heldSingle = holdRoll(*single, results, [&] { return results->count(); }, 20, 260, 20);
@@ -256,7 +256,7 @@ int main(int argc, char *argv[])
 
     control<QCheckBox>(*single, QStringLiteral("chkSuccess"))->setChecked(true);
     settle();
-    const double rollSuccess = timed([&] { single->cmdClrRes_Click(); }, [&] { single->cmdRoll_Click(); }, results);
+    const double rollSuccess = timed([&] { single->clearResults(); }, [&] { single->roll(); }, results);
     const auto *successes = control<ListBox>(*main.successWindow(), QStringLiteral("lstSuccess"));
     const auto *failures = control<ListBox>(*main.successWindow(), QStringLiteral("lstFailure"));
     check(successes->count() + failures->count() == dice, "the success lists do not hold every die");
@@ -266,14 +266,14 @@ int main(int argc, char *argv[])
         *single, results, [&] { return results->count() + successes->count() + failures->count(); }, 0, 100, 0);
     check(true, "a held roll was refused");
 
-    single->cmdClrRes_Click();
+    single->clearResults();
     settle();
     while (dialogs.asked.isEmpty())
-        held(1, false, [&] { single->cmdRoll_Click(); }, results);
+        held(1, false, [&] { single->roll(); }, results);
     dialogs.asked.clear();
     const double residentAtMostLines = residentBytes();
     const int linesAtMostLines = results->count() + successes->count() + failures->count();
-    single->cmdClrRes_Click();
+    single->clearResults();
     control<QCheckBox>(*single, QStringLiteral("chkSuccess"))->setChecked(false);
     settle();
 
@@ -289,18 +289,18 @@ int main(int argc, char *argv[])
     }
     auto *multiResults = control<ListBox>(*multi, QStringLiteral("lstResults"));
     const QSize multiList = multiResults->size();
-    const double multiRoll = timed([&] { multi->cmdClrRes_Click(); }, [&] { multi->cmdRoll_Click(); }, multiResults);
+    const double multiRoll = timed([&] { multi->clearResults(); }, [&] { multi->roll(); }, multiResults);
     check(multiResults->count() == 7 * (dice + 3), "the multiple roll did not list every group");
     const Held heldMulti = holdRoll(*multi, multiResults, [&] { return multiResults->count(); }, 10, 30, 10);
     check(true, "a held multiple roll was refused");
     for (int i : MultiRoller::sizes)
         control<QLineEdit>(*multi, QStringLiteral("txtDiceNum_%1").arg(i))->setText(QStringLiteral("1"));
-    multi->cmdClrRes_Click();
+    multi->clearResults();
     settle();
     malloc_trim(0);
     const double beforeSmallGroups = residentBytes();
     for (int i = 0; i < 20000; ++i) {
-        multi->cmdRoll_Click();
+        multi->roll();
         if (i % 1000 == 0)
             settle();
     }

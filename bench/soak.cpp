@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
 
     SystemServices system;
     MainWindow main(system.services);
-    main.MDIForm_Load();
+    main.open();
     main.findChild<QAction *>(QStringLiteral("mnuClock"))->trigger();
 
     int minute = 0;

@@ -33,8 +33,8 @@ QSize roomIn(const QRect &area)
 
 AlarmAlert::AlarmAlert(Shell &shell, QWidget *owner)
     : Form(QStringLiteral("frmTimeUp"), owner), m_shell(shell),
-      Timer2(shell.services().timers.create(this, QStringLiteral("Timer2"))),
-      Timer1(shell.services().timers.create(this, QStringLiteral("Timer1")))
+      m_beepTimer(shell.services().timers.create(this, QStringLiteral("Timer2"))),
+      m_moveTimer(shell.services().timers.create(this, QStringLiteral("Timer1")))
 {
     // No title and no control box; a window of the main window's, which
     // desktops leave out of the task bar. Modal over the whole program, so
@@ -61,14 +61,14 @@ AlarmAlert::AlarmAlert(Shell &shell, QWidget *owner)
     lblText->setFixedSize(m_laidOut);
     // The window itself takes the keys: nothing on it can have the focus.
     setFocusPolicy(Qt::StrongFocus);
-    connect(Timer1, &Timer::timeout, this, &AlarmAlert::Timer1_Timer);
-    connect(Timer2, &Timer::timeout, this, &AlarmAlert::Timer2_Timer);
+    connect(m_moveTimer, &Timer::timeout, this, &AlarmAlert::moveMessage);
+    connect(m_beepTimer, &Timer::timeout, this, &AlarmAlert::beep);
 }
 
 AlarmAlert *AlarmAlert::load(Shell &shell, QWidget *owner)
 {
     auto *w = new AlarmAlert(shell, owner);
-    w->Form_Load();
+    w->startRinging();
     w->showAgain();
     return w;
 }
@@ -89,10 +89,10 @@ void AlarmAlert::showAgain()
     setFocus(Qt::OtherFocusReason);
 }
 
-void AlarmAlert::Form_Load()
+void AlarmAlert::startRinging()
 {
-    Timer1->start(1);
-    Timer2->start(1);
+    m_moveTimer->start(1);
+    m_beepTimer->start(1);
     m_bounce = bounce::State{};
     fitMessage(m_shell.state().alarmMessage);
 }
@@ -137,7 +137,7 @@ void AlarmAlert::fitMessage(const QString &message)
     lblText->setFixedSize(width, std::clamp(height, m_laidOut.height(), most.height()));
 }
 
-void AlarmAlert::Timer1_Timer()
+void AlarmAlert::moveMessage()
 {
     // The area a maximised window without a title shows: the screen less
     // the desktop's panels. The label as laid out keeps its exact figures.
@@ -153,13 +153,13 @@ void AlarmAlert::Timer1_Timer()
     lblText->move(twips::toPixels(m_bounce.left), twips::toPixels(m_bounce.top));
 }
 
-void AlarmAlert::Timer2_Timer() { m_shell.services().beeper.beep(); }
+void AlarmAlert::beep() { m_shell.services().beeper.beep(); }
 
 void AlarmAlert::mouseReleaseEvent(QMouseEvent *e)
 {
     // A click on the message goes to the label, which does nothing with it.
     if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()))
-        Form_Click();
+        dismiss();
 }
 
 void AlarmAlert::keyPressEvent(QKeyEvent *e)
@@ -168,7 +168,7 @@ void AlarmAlert::keyPressEvent(QKeyEvent *e)
         Form::keyPressEvent(e);
         return;
     }
-    Form_KeyPress();
+    dismiss();
 }
 
 void AlarmAlert::hideEvent(QHideEvent *e)
@@ -180,17 +180,7 @@ void AlarmAlert::hideEvent(QHideEvent *e)
         m_returnTo->activateWindow();
 }
 
-void AlarmAlert::Form_Click()
-{
-    if (isUnloaded())
-        return;
-    Beeper &beeper = m_shell.services().beeper;
-    beeper.hush();
-    beeper.beep();
-    unload();
-}
-
-void AlarmAlert::Form_KeyPress()
+void AlarmAlert::dismiss()
 {
     if (isUnloaded())
         return;

@@ -28,22 +28,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void hideEvent(QHideEvent *e) override;
-    void closeRequested() override { Form_Click(); }
+    void closeRequested() override { dismiss(); }
 
 private:
     AlarmAlert(Shell &shell, QWidget *owner);
-    void Form_Load();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Form_Click();
-    void Form_KeyPress();
+    void startRinging();
+    void moveMessage();
+    void beep();
+    // A click on the background or a key: a beep, and the alert goes.
+    void dismiss();
     // The label as wide as laid out (wider only for a word longer than a
     // line) and as tall as the wrapped message, within the area it bounces
     // in; a message too long even for that ends with an ellipsis.
     void fitMessage(const QString &message);
 
     Shell &m_shell;
-    Timer *Timer2, *Timer1;
+    Timer *m_beepTimer, *m_moveTimer;
     ClickLabel *lblText;
     QSize m_laidOut; // the label's size as laid out, in pixels
     bounce::State m_bounce;

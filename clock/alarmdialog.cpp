@@ -53,22 +53,22 @@ AlarmDialog::AlarmDialog(Shell &shell, QWidget *owner) : Form(QStringLiteral("fr
     setCancelButton(control<QPushButton>(QStringLiteral("cmdCancel")));
 
     // An entry chosen from a list; typing runs nothing.
-    connect(cboHour, &QComboBox::activated, this, &AlarmDialog::cbo_Click);
-    connect(cboMins, &QComboBox::activated, this, &AlarmDialog::cbo_Click);
-    connect(control<QPushButton>(QStringLiteral("cmdOk")), &QPushButton::clicked, this, &AlarmDialog::cmdOk_Click);
+    connect(cboHour, &QComboBox::activated, this, &AlarmDialog::showChosenTime);
+    connect(cboMins, &QComboBox::activated, this, &AlarmDialog::showChosenTime);
+    connect(control<QPushButton>(QStringLiteral("cmdOk")), &QPushButton::clicked, this, &AlarmDialog::setAlarm);
     connect(control<QPushButton>(QStringLiteral("cmdCancel")), &QPushButton::clicked, this,
-            &AlarmDialog::cmdCancel_Click);
+            &AlarmDialog::cancel);
 }
 
 AlarmDialog *AlarmDialog::load(Shell &shell, QWidget *owner)
 {
     auto *w = new AlarmDialog(shell, owner);
-    w->Form_Load();
+    w->presetTime();
     w->moveTwips(6630, 5400);
     return w;
 }
 
-void AlarmDialog::Form_Load()
+void AlarmDialog::presetTime()
 {
     const alarmtime::Preset preset = alarmtime::presetFor(m_shell.services().clock.now().time());
     if (preset.pm)
@@ -77,10 +77,10 @@ void AlarmDialog::Form_Load()
     cboHour->setEditText(preset.hour);
     cboMins->addItems(alarmtime::minuteEntries());
     cboMins->setEditText(cboMins->itemText(preset.minute));
-    cbo_Click();
+    showChosenTime();
 }
 
-void AlarmDialog::cbo_Click() { showTime(cboHour->currentText() + u':' + cboMins->currentText()); }
+void AlarmDialog::showChosenTime() { showTime(cboHour->currentText() + u':' + cboMins->currentText()); }
 
 void AlarmDialog::showTime(const QString &time)
 {
@@ -88,7 +88,7 @@ void AlarmDialog::showTime(const QString &time)
     fitToText(lblTime);
 }
 
-void AlarmDialog::cmdOk_Click()
+void AlarmDialog::setAlarm()
 {
     Dialogs &dialogs = m_shell.services().dialogs;
     const QString label = lblTime->text();
@@ -117,4 +117,4 @@ void AlarmDialog::cmdOk_Click()
     unload();
 }
 
-void AlarmDialog::cmdCancel_Click() { hide(); }
+void AlarmDialog::cancel() { hide(); }

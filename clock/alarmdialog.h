@@ -18,17 +18,18 @@ public:
     // Creates the dialog, owned by `owner`, and runs its load handling.
     static AlarmDialog *load(Shell &shell, QWidget *owner);
 
-    void cmdOk_Click();
-    void cmdCancel_Click();
+    void setAlarm();
+    void cancel();
 
 protected:
-    void closeRequested() override { cmdCancel_Click(); }
+    void closeRequested() override { cancel(); }
 
 private:
     AlarmDialog(Shell &shell, QWidget *owner);
-    void Form_Load();
-    // cboHour_Click and cboMins_Click do the same.
-    void cbo_Click();
+    // The lists filled and the time preset from the time of day.
+    void presetTime();
+    // The hour and the minute chosen from their lists, shown as a time.
+    void showChosenTime();
     void showTime(const QString &time);
 
     Shell &m_shell;

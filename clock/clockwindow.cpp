@@ -30,7 +30,7 @@ constexpr double largestPoints = 18, smallestPoints = 9;
 
 ClockWindow::ClockWindow(Shell &shell)
     : Form(QStringLiteral("frmTime")), m_shell(shell),
-      Timer1(shell.services().timers.create(this, QStringLiteral("Timer1")))
+      m_tickTimer(shell.services().timers.create(this, QStringLiteral("Timer1")))
 {
     setWindowTitle(QStringLiteral(" "));
     setClientSize(4230, 975);
@@ -39,26 +39,26 @@ ClockWindow::ClockWindow(Shell &shell)
     lblTime = control<QLabel>(QStringLiteral("lblTime"));
     // Nothing here takes the focus: the panel hands it back to the roller.
     setFocusPolicy(Qt::NoFocus);
-    connect(Timer1, &Timer::timeout, this, &ClockWindow::Timer1_Timer);
+    connect(m_tickTimer, &Timer::timeout, this, &ClockWindow::tick);
 }
 
 ClockWindow *ClockWindow::load(Shell &shell)
 {
     auto *w = new ClockWindow(shell);
-    QMdiSubWindow *sub = w->openAsChild(shell.workspace(), {ChildFrame::Sizable, false});
+    QMdiSubWindow *sub = w->openAsChild(shell.workspace(), {ChildFrame::Sizable});
     // The label's width never goes below nothing.
     sub->setMinimumWidth(twips::toPixels(645));
     connect(shell.workspace(), &QMdiArea::subWindowActivated, w, [w](QMdiSubWindow *active) {
         if (active && active == w->subWindow())
-            w->Form_GotFocus();
+            w->handFocusBack();
     });
-    w->Form_Load();
+    w->placeUnderRoller();
     return w;
 }
 
-void ClockWindow::Form_Load()
+void ClockWindow::placeUnderRoller()
 {
-    Timer1->start(1);
+    m_tickTimer->start(1);
     const Form &roller = m_shell.roller().form();
     const float left = roller.leftTwips(), top = roller.topTwips();
     const float height = roller.heightTwips(), width = roller.widthTwips();
@@ -68,16 +68,16 @@ void ClockWindow::Form_Load()
 void ClockWindow::resizeEvent(QResizeEvent *e)
 {
     Form::resizeEvent(e);
-    Form_Resize();
+    fitToWidth();
 }
 
 void ClockWindow::showEvent(QShowEvent *e)
 {
     Form::showEvent(e);
-    Form_Resize();
+    fitToWidth();
 }
 
-void ClockWindow::Form_Resize()
+void ClockWindow::fitToWidth()
 {
     if (!subWindow())
         return;
@@ -94,17 +94,17 @@ void ClockWindow::Form_Resize()
         m_resizing = false;
     }
     // After Qt has finished with the size, the roller has the focus again.
-    QTimer::singleShot(0, this, &ClockWindow::Form_GotFocus);
+    QTimer::singleShot(0, this, &ClockWindow::handFocusBack);
 }
 
-void ClockWindow::Form_GotFocus()
+void ClockWindow::handFocusBack()
 {
     QMdiSubWindow *roller = m_shell.roller().form().subWindow();
     if (roller && roller->isVisible())
         m_shell.workspace()->setActiveSubWindow(roller);
 }
 
-void ClockWindow::Timer1_Timer()
+void ClockWindow::tick()
 {
     // A thousand ticks a second, but the texts change once a second and
     // once a minute: each is written out again only then.

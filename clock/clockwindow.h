@@ -18,7 +18,8 @@ public:
     // Creates the panel in the workspace and runs its load handling.
     static ClockWindow *load(Shell &shell);
 
-    Form &form() override { return *this; }
+    void showWindow() override { Form::showWindow(); }
+    void hideWindow() override { Form::hideWindow(); }
 
     // The outer height the panel keeps, in twips.
     static constexpr float pinnedHeight = 1380;
@@ -31,16 +32,19 @@ protected:
 
 private:
     explicit ClockWindow(Shell &shell);
-    void Form_Load();
-    void Form_Resize();
-    void Form_GotFocus();
-    void Timer1_Timer();
+    // Starts ticking, under the roller and as wide as it.
+    void placeUnderRoller();
+    // The frame and the caption follow the width; the height stays pinned.
+    void fitToWidth();
+    // The roller takes the focus back.
+    void handFocusBack();
+    void tick();
     // The caption's font, 18 pt bold unless the longest caption of the
     // locale needs a smaller one to be shown whole.
     void fitCaption();
 
     Shell &m_shell;
-    Timer *Timer1;
+    Timer *m_tickTimer;
     QGroupBox *fraTime;
     QLabel *lblTime;
     bool m_resizing = false;

@@ -1,6 +1,7 @@
 #include "dice/multiroller.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QPushButton>
 
 #include "platform/services.h"
@@ -60,35 +61,25 @@ MultiRoller::MultiRoller(Shell &shell)
                    4365, controls)
 {
     txtOtherSide = control<TextBox>(QStringLiteral("txtOtherSide"));
+    for (size_t k = 0; k < sizes.size(); ++k)
+        m_boxes[k] = {control<QCheckBox>(indexed("chkDieSide", sizes[k])),
+                      control<TextBox>(indexed("txtDiceNum", sizes[k]))};
 
     std::vector<entry::ChangeRow> changes;
     std::vector<entry::LeaveRow> leaves;
     for (int i : sizes) {
-        connect(chkDieSide(i), &QCheckBox::toggled, this, [this, i] { chkDieSide_Click(i); });
-        changes.push_back({"txtDiceNum_Change", txtDiceNum(i), countAccepts,
-                           QStringLiteral("This value must be a number."), nullptr,
-                           [this](const QString &t) { v.diceToRoll = *text::toInt16(t); }, nullptr, nullptr,
-                           countRange, countBeyondRange});
+        connect(tickBox(i), &QCheckBox::toggled, this, [this, i] { sizeToggled(i); });
+        changes.push_back(countChangeRow(countBox(i)));
         // Held as text: "05" and "0.7" sort below "1" and are asked again.
-        leaves.push_back({"txtDiceNum_LostFocus", txtDiceNum(i), entry::Unreadable::Ignore, {},
-                          entry::LeaveRow::AsText,
+        leaves.push_back({countBox(i), entry::Unreadable::Ignore, {}, entry::LeaveRow::AsText,
                           [](const QString &t) {
                               return text::ordinalCompare(t, QStringLiteral("1")) >= 0 && text::isNumeric(t);
                           },
                           QStringLiteral("You must roll at least one die."), nullptr});
     }
-    changes.push_back({"txtOtherSide_Change", txtOtherSide, [](const QString &t) { return text::toInt16(t).has_value(); },
-                       QStringLiteral("This value must be a number greater than 1."), [this] { v.dieSides = 0; },
-                       [this](const QString &t) { v.dieSides = *text::toInt16(t); },
-                       [this] {
-                           txtDiceNum(101)->setEnabled(v.dieSides > 0);
-                           chkSixes->setEnabled(v.dieSides == 6);
-                           m_shell.state().currentSides = v.dieSides;
-                       },
-                       nullptr, sidesRange});
-    leaves.push_back({"txtOtherSide_LostFocus", txtOtherSide, entry::Unreadable::Ignore, {},
-                      entry::LeaveRow::AsInteger, [](const QString &t) { return text::toInt16(t).value_or(0) >= 2; },
-                      QStringLiteral("A die must have at least 2 sides."), nullptr, sidesRange});
+    changes.push_back(sidesChangeRow(txtOtherSide, QStringLiteral("This value must be a number greater than 1."),
+                                     [this] { countBox(101)->setEnabled(m_roll.dieSides > 0); }));
+    leaves.push_back(sidesLeaveRow(txtOtherSide));
     attachRules(std::move(changes), std::move(leaves));
 }
 
@@ -99,44 +90,47 @@ MultiRoller *MultiRoller::load(Shell &shell)
     return w;
 }
 
-QCheckBox *MultiRoller::chkDieSide(int index) const { return control<QCheckBox>(indexed("chkDieSide", index)); }
-
-TextBox *MultiRoller::txtDiceNum(int index) const { return control<TextBox>(indexed("txtDiceNum", index)); }
-
-void MultiRoller::Form_Load()
+const MultiRoller::SizeBoxes &MultiRoller::boxes(int index) const
 {
-    loadDefaults();
+    const auto at = std::find(sizes.begin(), sizes.end(), index);
+    Q_ASSERT(at != sizes.end());
+    return m_boxes[size_t(at - sizes.begin())];
+}
+
+void MultiRoller::setDefaults()
+{
+    RollerWindow::setDefaults();
     chkSixes->setEnabled(false);
 }
 
-void MultiRoller::chkDieSide_Click(int index)
+void MultiRoller::sizeToggled(int index)
 {
-    if (chkDieSide(index)->isChecked()) {
-        TextBox *box = index == 101 ? txtOtherSide : txtDiceNum(index);
+    if (tickBox(index)->isChecked()) {
+        TextBox *box = index == 101 ? txtOtherSide : countBox(index);
         box->setEnabled(true);
         box->setFocus();
     } else {
-        txtDiceNum(index)->setEnabled(false);
+        countBox(index)->setEnabled(false);
         if (index == 101)
             txtOtherSide->setEnabled(false);
     }
-    chkSixes->setEnabled(chkDieSide(6)->isChecked());
+    chkSixes->setEnabled(tickBox(6)->isChecked());
 }
 
 int MultiRoller::largestSides() const
 {
     int largest = 0;
     for (int i : sizes)
-        if (chkDieSide(i)->isChecked())
+        if (tickBox(i)->isChecked())
             largest = std::max(largest, i == 101 ? int(text::toInt16(txtOtherSide->text()).value_or(0)) : i);
     return largest;
 }
 
 std::optional<MultiRoller::Group> MultiRoller::group(int index) const
 {
-    if (!chkDieSide(index)->isChecked())
+    if (!tickBox(index)->isChecked())
         return std::nullopt;
-    const QString count = txtDiceNum(index)->text();
+    const QString count = countBox(index)->text();
     const auto dice = text::toInt16(count);
     const auto sides =
         index == 101 ? text::toInt16(txtOtherSide->text()) : std::optional<qint16>(qint16(index));
@@ -145,7 +139,7 @@ std::optional<MultiRoller::Group> MultiRoller::group(int index) const
     return Group{*dice, *sides};
 }
 
-void MultiRoller::cmdRoll_Click()
+void MultiRoller::roll()
 {
     if (!readyToJudge())
         return;
@@ -157,55 +151,52 @@ void MultiRoller::cmdRoll_Click()
         }
     if (!roomFor(lines, dice))
         return;
-    v.rollSum = 0;
+    m_roll.rollSum = 0;
     DieLists lists;
     for (int i : sizes) {
-        if (!chkDieSide(i)->isChecked())
+        if (!tickBox(i)->isChecked())
             continue;
         // A size without a usable count, or an Other die without sides of
         // at least one, is unticked silently and the roll goes on.
         const auto g = group(i);
         if (!g) {
-            chkDieSide(i)->setChecked(false);
+            tickBox(i)->setChecked(false);
             continue;
         }
-        v.dieSides = g->sides;
-        v.diceToRoll = g->dice;
-        RollDiceGroup(lists);
+        m_roll.dieSides = g->sides;
+        m_roll.diceToRoll = g->dice;
+        rollGroup(lists);
     }
     listRoll(lists);
-    if (v.rollSum <= 0) {
+    if (m_roll.rollSum <= 0) {
         dialogs().message(QStringLiteral("You must select dice to roll."));
         return;
     }
     totalAndSummary();
 }
 
-void MultiRoller::RollDiceGroup(DieLists &lists)
+void MultiRoller::rollGroup(DieLists &lists)
 {
-    v.diceDone = 0;
-    v.diceTotal += v.diceToRoll;
-    lists.results.addText(QStringLiteral("** %1 d%2 **").arg(v.diceToRoll).arg(v.dieSides));
+    m_roll.diceDone = 0;
+    m_roll.diceTotal += m_roll.diceToRoll;
+    lists.results.addText(QStringLiteral("** %1 d%2 **").arg(m_roll.diceToRoll).arg(m_roll.dieSides));
     qint64 groupSum = 0;
-    while (v.diceDone < v.diceToRoll) {
-        m_engine.dieStep(v, *this, lists, true);
-        groupSum += v.dieValue;
+    while (m_roll.diceDone < m_roll.diceToRoll) {
+        m_engine.dieStep(m_roll, *this, lists, true);
+        groupSum += m_roll.dieValue;
     }
     lists.results.addText(QStringLiteral("Total - ") + text::fromInt(groupSum));
     lists.results.addText(QString());
 }
 
-void MultiRoller::cmdClear_Click()
+void MultiRoller::resetForm()
 {
-    cmdClrRes_Click();
+    clearResults();
     for (int i : sizes) {
-        chkDieSide(i)->setChecked(false);
-        txtDiceNum(i)->setText(QString());
+        tickBox(i)->setChecked(false);
+        countBox(i)->setText(QString());
         txtOtherSide->setText(QString());
     }
     chkSixes->setEnabled(false);
-    chkSixes->setChecked(false);
-    chkSuccess->setChecked(false);
-    txtBonus->setText(QStringLiteral("0"));
-    v.appliedSign = Sign::Plus;
+    resetCommon();
 }

@@ -14,8 +14,8 @@ public:
     // Creates the window in the workspace and runs its load handling.
     static MultiRoller *load(Shell &shell);
 
-    void cmdRoll_Click() override;
-    void cmdClear_Click() override;
+    void roll() override;
+    void resetForm() override;
     int largestSides() const override;
 
     // The sizes in the fixed order Roll and Reset Form visit them; 101
@@ -24,9 +24,9 @@ public:
 
 private:
     explicit MultiRoller(Shell &shell);
-    void Form_Load() override;
-    void chkDieSide_Click(int index);
-    void RollDiceGroup(DieLists &lists);
+    void setDefaults() override;
+    void sizeToggled(int index);
+    void rollGroup(DieLists &lists);
 
     // A ticked size that takes part in a roll: its count and sides.
     struct Group {
@@ -35,7 +35,14 @@ private:
     };
     std::optional<Group> group(int index) const;
 
-    QCheckBox *chkDieSide(int index) const;
-    TextBox *txtDiceNum(int index) const;
+    // A size's tick box and count box, in the order of `sizes`.
+    struct SizeBoxes {
+        QCheckBox *ticked;
+        TextBox *count;
+    };
+    std::array<SizeBoxes, sizes.size()> m_boxes;
+    const SizeBoxes &boxes(int index) const;
+    QCheckBox *tickBox(int index) const { return boxes(index).ticked; }
+    TextBox *countBox(int index) const { return boxes(index).count; }
     TextBox *txtOtherSide;
 };

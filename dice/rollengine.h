@@ -31,9 +31,6 @@ struct RollerVariables {
     qint16 dieSides = 6;
     qint64 successes = 0; // since the results were last cleared
     qint64 diceTotal = 0; // dice rolled since the results were last cleared
-    QString ordinalText;
-    text::Currency successRatio;
-    QString ratioText; // the ratio as the summary last showed it
 };
 
 // How a die is judged while the success test is on.

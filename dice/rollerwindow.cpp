@@ -28,34 +28,41 @@ RollerWindow::RollerWindow(Shell &shell, const QString &name, const QString &cap
     setDefaultButton(cmdRoll);
 
     connect(control<ClickLabel>(QStringLiteral("Label1")), &ClickLabel::clicked, this,
-            &RollerWindow::Label1_Click);
-    connect(chkSixes, &QCheckBox::toggled, this, &RollerWindow::chkSixes_Click);
-    connect(chkSuccess, &QCheckBox::toggled, this, &RollerWindow::chkSuccess_Click);
-    connect(cmdRoll, &QPushButton::clicked, this, &RollerWindow::cmdRoll_Click);
+            &RollerWindow::focusModifier);
+    connect(chkSixes, &QCheckBox::toggled, this, &RollerWindow::rerollToggled);
+    connect(chkSuccess, &QCheckBox::toggled, this, &RollerWindow::successToggled);
+    connect(cmdRoll, &QPushButton::clicked, this, [this] { roll(); });
     connect(control<QPushButton>(QStringLiteral("cmdClrRes")), &QPushButton::clicked, this,
-            &RollerWindow::cmdClrRes_Click);
-    connect(control<QPushButton>(QStringLiteral("cmdClear")), &QPushButton::clicked, this,
-            &RollerWindow::cmdClear_Click);
+            &RollerWindow::clearResults);
+    connect(control<QPushButton>(QStringLiteral("cmdClear")), &QPushButton::clicked, this, [this] { resetForm(); });
     connect(control<QPushButton>(QStringLiteral("cmdExit")), &QPushButton::clicked, this,
-            &RollerWindow::cmdExit_Click);
+            &RollerWindow::askToQuit);
 }
 
 void RollerWindow::open()
 {
     openAsChild(m_shell.workspace());
     focusFirstTabStop(this);
-    Form_Load();
+    setDefaults();
 }
 
-void RollerWindow::loadDefaults()
+void RollerWindow::setDefaults()
 {
     txtTotal->setFigure({});
-    v.diceTotal = 0;
-    v.dieSides = 6;
+    m_roll.diceTotal = 0;
+    m_roll.dieSides = 6;
     m_shell.state().currentSides = 6;
     moveTwips(0, 0);
-    v.appliedSign = Sign::Plus;
-    v.appliedModifier = 0;
+    m_roll.appliedSign = Sign::Plus;
+    m_roll.appliedModifier = 0;
+}
+
+void RollerWindow::resetCommon()
+{
+    chkSixes->setChecked(false);
+    chkSuccess->setChecked(false);
+    txtBonus->setText(QStringLiteral("0"));
+    m_roll.appliedSign = Sign::Plus;
 }
 
 Dialogs &RollerWindow::dialogs() const { return m_shell.services().dialogs; }
@@ -73,32 +80,58 @@ bool RollerWindow::countBeyondRange(const QString &t)
 const QString RollerWindow::countRange = QStringLiteral("Please enter a number from 1 to 32767.");
 const QString RollerWindow::sidesRange = QStringLiteral("Please enter a number from 2 to 32767.");
 
+entry::ChangeRow RollerWindow::countChangeRow(TextBox *box)
+{
+    return {box, countAccepts, QStringLiteral("This value must be a number."), nullptr,
+            [this](const QString &t) { m_roll.diceToRoll = *text::toInt16(t); }, nullptr, nullptr, countRange,
+            countBeyondRange};
+}
+
+entry::ChangeRow RollerWindow::sidesChangeRow(TextBox *box, const QString &notNumber,
+                                              std::function<void()> sidesChanged)
+{
+    return {box, [](const QString &t) { return text::toInt16(t).has_value(); }, notNumber,
+            [this] { m_roll.dieSides = 0; }, [this](const QString &t) { m_roll.dieSides = *text::toInt16(t); },
+            [this, sidesChanged = std::move(sidesChanged)] {
+                sidesChanged();
+                chkSixes->setEnabled(m_roll.dieSides == 6);
+                m_shell.state().currentSides = m_roll.dieSides;
+            },
+            nullptr, sidesRange};
+}
+
+entry::LeaveRow RollerWindow::sidesLeaveRow(TextBox *box) const
+{
+    return {box, entry::Unreadable::Ignore, {}, entry::LeaveRow::AsInteger, entry::atLeast(2),
+            QStringLiteral("A die must have at least 2 sides."), nullptr, sidesRange};
+}
+
 void RollerWindow::attachRules(std::vector<entry::ChangeRow> changes, std::vector<entry::LeaveRow> leaves)
 {
     // The modifier: every change is read into a sign and a magnitude and the
     // shown total corrected at once. A rejected text's sign is taken before
     // it is asked for again, so that Cancel keeps it.
-    const auto read = [this](const QString &t) { modifier::read(t, v); };
-    changes.push_back({"txtBonus_Change", txtBonus, modifier::acceptable,
-                       QStringLiteral("Your bonus must be numeric"), [this] { modifier::read({}, v); }, read,
+    const auto read = [this](const QString &t) { modifier::read(t, m_roll); };
+    changes.push_back({txtBonus, modifier::acceptable, QStringLiteral("Your bonus must be numeric"),
+                       [this] { modifier::read({}, m_roll); }, read,
                        [this] {
-                           if (const auto shown = modifier::correct(v, txtTotal->text()))
+                           if (const auto shown = modifier::correct(m_roll, txtTotal->text()))
                                txtTotal->setFigure(*shown);
                        },
                        read, QStringLiteral("Please enter a number from -32768 to 32767."), modifier::beyondRange});
     entry::attach(dialogs(), changes, leaves);
 }
 
-void RollerWindow::Label1_Click() { txtBonus->setFocus(); }
+void RollerWindow::focusModifier() { txtBonus->setFocus(); }
 
-void RollerWindow::chkSixes_Click() { m_shell.state().rerollSixes = chkSixes->isChecked(); }
+void RollerWindow::rerollToggled() { m_shell.state().rerollSixes = chkSixes->isChecked(); }
 
-void RollerWindow::chkSuccess_Click()
+void RollerWindow::successToggled()
 {
     if (chkSuccess->isChecked())
         m_shell.successPanel().showForTest();
     else if (SuccessPanel *panel = m_shell.loadedSuccessPanel())
-        panel->hideForTest();
+        panel->hideWindow();
     m_shell.state().successTestOn = chkSuccess->isChecked();
 }
 
@@ -141,29 +174,23 @@ void RollerWindow::listRoll(const DieLists &lists)
 
 void RollerWindow::totalAndSummary()
 {
-    txtTotal->setFigure(updateRunningTotal(v, txtTotal->text()));
-    if (!chkSuccess->isChecked())
-        return;
-    const SummaryShown shown = m_shell.successPanel().showSummary(v.successes, v.diceTotal);
-    if (shown.ordinalText)
-        v.ordinalText = *shown.ordinalText;
-    if (shown.ratio)
-        v.successRatio = *shown.ratio;
-    v.ratioText = shown.ratioText;
+    txtTotal->setFigure(updateRunningTotal(m_roll, txtTotal->text()));
+    if (chkSuccess->isChecked())
+        m_shell.successPanel().showSummary(m_roll.successes, m_roll.diceTotal);
 }
 
-void RollerWindow::cmdClrRes_Click()
+void RollerWindow::clearResults()
 {
     lstResults->clear();
     cmdRoll->setFocus();
     txtTotal->setFigure({});
-    v.diceTotal = 0;
-    v.successes = 0;
+    m_roll.diceTotal = 0;
+    m_roll.successes = 0;
     if (chkSuccess->isChecked())
         m_shell.successPanel().clearResults();
 }
 
-void RollerWindow::cmdExit_Click()
+void RollerWindow::askToQuit()
 {
     if (dialogs().message(QStringLiteral("Are you sure you wish to quit?"), Buttons::YesNo) == Answer::Yes)
         m_shell.services().ender.end();

@@ -21,34 +21,34 @@ class Shell;
 class RollerWindow : public Form, public Roller, protected DieContext {
     Q_OBJECT
 public:
-    // Button handlers; the main window's Roll, Clear and Reset call them.
-    virtual void cmdRoll_Click() = 0;
-    void cmdClrRes_Click();
-    virtual void cmdClear_Click() = 0;
-    void cmdExit_Click();
+    // Roll Dice and Reset Form are each roller's own.
+    void clearResults() override;
+    // Exit: the quit question.
+    void askToQuit();
 
-    const RollerVariables &variables() const { return v; }
+    const RollerVariables &variables() const { return m_roll; }
 
     Form &form() override { return *this; }
-    void roll() override { cmdRoll_Click(); }
-    void clearResults() override { cmdClrRes_Click(); }
-    void resetForm() override { cmdClear_Click(); }
+    void showWindow() override { Form::showWindow(); }
+    void hideWindow() override { Form::hideWindow(); }
     bool successTicked() const override;
     void setSuccessTicked(bool ticked) override;
 
 protected:
     // A close from outside is the Exit button: the quit question.
-    void closeRequested() override { cmdExit_Click(); }
+    void closeRequested() override { askToQuit(); }
 
     RollerWindow(Shell &shell, const QString &name, const QString &caption, int widthTwips, int heightTwips,
                  std::span<const ControlRow> controls);
 
-    // Opens the window in the workspace, then runs the roller's load.
+    // Opens the window in the workspace, then sets its starting values.
     void open();
-    virtual void Form_Load() = 0;
-    // The load steps both rollers share: an empty total, no dice counted,
-    // six sides, the top left corner of the workspace, a plain "+" modifier.
-    void loadDefaults();
+    // An empty total, no dice counted, six sides, the top left corner of the
+    // workspace, a plain "+" modifier; a roller adds its own.
+    virtual void setDefaults();
+    // The end of Reset Form both rollers share, after their size boxes:
+    // reroll and success unticked, the modifier back to a plain "0".
+    void resetCommon();
 
     // Attaches the roller's own entry rows together with the modifier box's.
     void attachRules(std::vector<entry::ChangeRow> changes, std::vector<entry::LeaveRow> leaves);
@@ -60,6 +60,11 @@ protected:
     // What a count and a number of sides that lie beyond 16 bits are told.
     static const QString countRange;
     static const QString sidesRange;
+    // The entry rows of a count box and of an Other sides box, alike in both
+    // rollers; `sidesChanged` runs after a passing sides text is stored.
+    entry::ChangeRow countChangeRow(TextBox *box);
+    entry::ChangeRow sidesChangeRow(TextBox *box, const QString &notNumber, std::function<void()> sidesChanged);
+    entry::LeaveRow sidesLeaveRow(TextBox *box) const;
 
     // With the success test on and its target box empty no die can be
     // judged: says so, puts the focus into the target box and returns false.
@@ -77,7 +82,7 @@ protected:
     Dialogs &dialogs() const;
 
     Shell &m_shell;
-    RollerVariables v;
+    RollerVariables m_roll;
     RollEngine m_engine;
     TextBox *txtBonus;
     FigureLabel *txtTotal;
@@ -86,9 +91,9 @@ protected:
     QPushButton *cmdRoll;
 
 private:
-    void Label1_Click();
-    void chkSixes_Click();
-    void chkSuccess_Click();
+    void focusModifier();
+    void rerollToggled();
+    void successToggled();
 
     bool rerollTicked() const override;
     SuccessRule successRule() const override;

@@ -71,37 +71,21 @@ SingleRoller::SingleRoller(Shell &shell)
         if (!on)
             return;
         if (id == otherId)
-            optOther_Click();
+            chooseOtherSize();
         else
-            optFixed_Click(qint16(id));
+            chooseFixedSize(qint16(id));
     });
     connect(control<ClickLabel>(QStringLiteral("Label2")), &ClickLabel::clicked, this,
-            &SingleRoller::Label2_Click);
+            &SingleRoller::focusCount);
 
-    const auto atLeast = [](int least) {
-        return [least](const QString &t) { return text::toInt16(t).value_or(least - 1) >= least; };
-    };
-    const auto storeSides = [this](const QString &t) { v.dieSides = *text::toInt16(t); };
-    attachRules(
-        {
-            {"txtDiceNum_Change", txtDiceNum, countAccepts, QStringLiteral("This value must be a number."), nullptr,
-             [this](const QString &t) { v.diceToRoll = *text::toInt16(t); }, nullptr, nullptr, countRange,
-             countBeyondRange},
-            {"txtDiceSides_Change", txtDiceSides, [](const QString &t) { return text::toInt16(t).has_value(); },
-             QStringLiteral("Please enter a number."), [this] { v.dieSides = 0; }, storeSides,
-             [this] {
-                 chkSixes->setEnabled(v.dieSides == 6);
-                 m_shell.state().currentSides = v.dieSides;
-             },
-             nullptr, sidesRange},
-        },
-        {
-            {"txtDiceNum_LostFocus", txtDiceNum, entry::Unreadable::FocusBackThenMessage,
-             QStringLiteral("Please choose a number of dice to roll."), entry::LeaveRow::AsInteger, atLeast(1),
-             QStringLiteral("You must roll at least one die."), nullptr, countRange},
-            {"txtDiceSides_LostFocus", txtDiceSides, entry::Unreadable::Ignore, {}, entry::LeaveRow::AsInteger,
-             atLeast(2), QStringLiteral("A die must have at least 2 sides."), nullptr, sidesRange},
-        });
+    attachRules({countChangeRow(txtDiceNum),
+                 sidesChangeRow(txtDiceSides, QStringLiteral("Please enter a number."), [] {})},
+                {
+                    {txtDiceNum, entry::Unreadable::FocusBackThenMessage,
+                     QStringLiteral("Please choose a number of dice to roll."), entry::LeaveRow::AsInteger,
+                     entry::atLeast(1), QStringLiteral("You must roll at least one die."), nullptr, countRange},
+                    sidesLeaveRow(txtDiceSides),
+                });
 }
 
 SingleRoller *SingleRoller::load(Shell &shell)
@@ -111,31 +95,29 @@ SingleRoller *SingleRoller::load(Shell &shell)
     return w;
 }
 
-void SingleRoller::Form_Load() { loadDefaults(); }
-
-void SingleRoller::optFixed_Click(qint16 sides)
+void SingleRoller::chooseFixedSize(qint16 sides)
 {
     chkSixes->setEnabled(sides == 6);
     chkSixes->setChecked(false);
     txtDiceSides->setEnabled(false);
-    v.dieSides = sides;
-    m_shell.state().currentSides = v.dieSides;
+    m_roll.dieSides = sides;
+    m_shell.state().currentSides = m_roll.dieSides;
 }
 
-void SingleRoller::optOther_Click()
+void SingleRoller::chooseOtherSize()
 {
-    v.dieSides = 0;
+    m_roll.dieSides = 0;
     txtDiceSides->setEnabled(true);
     chkSixes->setEnabled(false);
     chkSixes->setChecked(false);
     txtDiceSides->setFocus();
 }
 
-void SingleRoller::Label2_Click() { txtDiceNum->setFocus(); }
+void SingleRoller::focusCount() { txtDiceNum->setFocus(); }
 
-void SingleRoller::cmdRoll_Click()
+void SingleRoller::roll()
 {
-    if (v.dieSides < 2) {
+    if (m_roll.dieSides < 2) {
         dialogs().message(QStringLiteral("Please select or enter the number of sides on the dice to be rolled."));
         return;
     }
@@ -151,22 +133,19 @@ void SingleRoller::cmdRoll_Click()
     if (!roomFor(dice, dice))
         return;
     DieLists lists;
-    m_engine.batch(v, *count, *this, lists);
+    m_engine.batch(m_roll, *count, *this, lists);
     listRoll(lists);
     totalAndSummary();
 }
 
-void SingleRoller::cmdClear_Click()
+void SingleRoller::resetForm()
 {
-    cmdClrRes_Click();
+    clearResults();
     txtDiceNum->setText(QStringLiteral("1"));
     txtDiceSides->setText(QString());
     if (m_sizes->checkedId() == 6)
-        optFixed_Click(6);
+        chooseFixedSize(6);
     else
         m_sizes->button(6)->setChecked(true);
-    chkSixes->setChecked(false);
-    chkSuccess->setChecked(false);
-    txtBonus->setText(QStringLiteral("0"));
-    v.appliedSign = Sign::Plus;
+    resetCommon();
 }

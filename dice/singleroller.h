@@ -12,17 +12,16 @@ public:
     // Creates the window in the workspace and runs its load handling.
     static SingleRoller *load(Shell &shell);
 
-    void cmdRoll_Click() override;
-    void cmdClear_Click() override;
-    int largestSides() const override { return v.dieSides; }
+    void roll() override;
+    void resetForm() override;
+    int largestSides() const override { return m_roll.dieSides; }
 
 private:
     explicit SingleRoller(Shell &shell);
-    void Form_Load() override;
-    // opt4_Click to opt100_Click: one handler for the six fixed sizes.
-    void optFixed_Click(qint16 sides);
-    void optOther_Click();
-    void Label2_Click();
+    // One handler for the six fixed sizes.
+    void chooseFixedSize(qint16 sides);
+    void chooseOtherSize();
+    void focusCount();
 
     TextBox *txtDiceNum, *txtDiceSides;
     QButtonGroup *m_sizes;

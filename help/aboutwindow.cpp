@@ -52,24 +52,23 @@ AboutWindow::AboutWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("fr
     auto *back = control<QPushButton>(QStringLiteral("cmdBack"));
     setDefaultButton(back);
     setCancelButton(back);
-    connect(back, &QPushButton::clicked, this, &AboutWindow::cmdBack_Click);
+    connect(back, &QPushButton::clicked, this, &AboutWindow::goBack);
     connect(control<QPushButton>(QStringLiteral("cmdHelp")), &QPushButton::clicked, this,
-            &AboutWindow::cmdHelp_Click);
+            &AboutWindow::openHelp);
 }
 
 AboutWindow *AboutWindow::load(Shell &shell, QWidget *owner)
 {
     auto *w = new AboutWindow(shell, owner);
-    const QSize screen = shell.services().screen.sizeTwips();
-    w->moveTwips((screen.width() - w->widthTwips()) / 2, (screen.height() - w->heightTwips()) / 2);
+    w->centreOn(shell.services().screen);
     return w;
 }
 
-void AboutWindow::cmdHelp_Click()
+void AboutWindow::openHelp()
 {
     m_shell.showHelp();
     unload();
 }
 
-void AboutWindow::cmdBack_Click() { unload(); }
+void AboutWindow::goBack() { unload(); }
 

@@ -12,8 +12,8 @@ public:
     // Creates the window, owned by `owner`, centred on the screen.
     static AboutWindow *load(Shell &shell, QWidget *owner);
 
-    void cmdHelp_Click();
-    void cmdBack_Click();
+    void openHelp();
+    void goBack();
 
 private:
     AboutWindow(Shell &shell, QWidget *owner);

@@ -1,7 +1,6 @@
 #include "help/helpwindow.h"
 
 #include <QIcon>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "help/pages.h"
@@ -44,49 +43,50 @@ HelpWindow::HelpWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmH
     setWindowIcon(QIcon(QStringLiteral(":/help/helpicon.xpm")));
     setClientSize(5805, 6285);
     buildControls(this, controls);
-    control<QLabel>(QStringLiteral("Label1"))->setText(help::contactAddress);
+    auto *contact = control<QLabel>(QStringLiteral("Label1"));
+    contact->setText(help::contactAddress);
     for (const help::PageRow &page : help::pages) {
         const QString name = QString::fromLatin1(page.name);
         connect(control<QPushButton>(QString::fromLatin1(page.button)), &QPushButton::clicked, this,
                 [this, name] { m_shell.openHelpPage(name); });
     }
     connect(control<QPushButton>(QStringLiteral("cmdReturn")), &QPushButton::clicked, this,
-            &HelpWindow::cmdReturn_Click);
+            &HelpWindow::returnToProgram);
 }
 
 HelpWindow *HelpWindow::load(Shell &shell, QWidget *owner)
 {
     auto *w = new HelpWindow(shell, owner);
     w->moveTwips(3135, 2190);
-    w->Form_Load();
+    w->hideWorkingWindows();
     return w;
 }
 
-void HelpWindow::Form_Load()
+void HelpWindow::hideWorkingWindows()
 {
     if (ClockPanel *clock = m_shell.clockPanel())
-        clock->form().subWindow()->hide();
+        clock->hideWindow();
     Roller &roller = m_shell.roller();
-    roller.form().subWindow()->hide();
+    roller.hideWindow();
     if (roller.successTicked())
         if (SuccessPanel *success = m_shell.loadedSuccessPanel())
-            success->form().subWindow()->hide();
+            success->hideWindow();
     show();
     raise();
     activateWindow();
 }
 
-void HelpWindow::cmdReturn_Click()
+void HelpWindow::returnToProgram()
 {
     if (isUnloaded())
         return;
     Roller &roller = m_shell.roller();
     if (roller.successTicked())
         if (SuccessPanel *success = m_shell.loadedSuccessPanel())
-            success->form().subWindow()->show();
-    roller.form().subWindow()->show();
+            success->showWindow();
+    roller.showWindow();
     if (ClockPanel *clock = m_shell.clockPanel())
-        clock->form().subWindow()->show();
+        clock->showWindow();
     hide();
     unload();
 }

@@ -15,16 +15,18 @@ public:
     // which shows it.
     static HelpWindow *load(Shell &shell, QWidget *owner);
 
-    void cmdReturn_Click();
+    void returnToProgram();
 
 protected:
     // The close box does what Return does: closing help must never leave
     // the player with an empty main window.
-    void closeRequested() override { cmdReturn_Click(); }
+    void closeRequested() override { returnToProgram(); }
 
 private:
     HelpWindow(Shell &shell, QWidget *owner);
-    void Form_Load();
+    // Hides the roller, the success test window and the clock panel, and
+    // shows help in front.
+    void hideWorkingWindows();
 
     Shell &m_shell;
 };

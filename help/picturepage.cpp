@@ -32,7 +32,7 @@ PicturePage::PicturePage(Shell &shell, const help::PageRow &row)
 PicturePage *PicturePage::load(Shell &shell, const help::PageRow &row)
 {
     auto *page = new PicturePage(shell, row);
-    page->openAsChild(shell.workspace(), {ChildFrame::Fixed, false, false});
+    page->openAsChild(shell.workspace(), {ChildFrame::Fixed, false});
     return page;
 }
 
@@ -54,10 +54,10 @@ void PicturePage::mouseReleaseEvent(QMouseEvent *e)
 {
     // A click on the label goes to the label, which does nothing with it.
     if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()))
-        Form_Click();
+        backToHelp();
 }
 
-void PicturePage::Form_Click()
+void PicturePage::backToHelp()
 {
     if (isUnloaded())
         return;

@@ -25,11 +25,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
-    void closeRequested() override { Form_Click(); }
+    void closeRequested() override { backToHelp(); }
 
 private:
     PicturePage(Shell &shell, const help::PageRow &row);
-    void Form_Click();
+    // Help forward, this page closed.
+    void backToHelp();
 
     Shell &m_shell;
     const help::PageRow &m_row;

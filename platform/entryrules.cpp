@@ -15,6 +15,14 @@ std::optional<QString> integerText(const QString &t)
 }
 } // namespace
 
+std::function<bool(const QString &)> atLeast(int least)
+{
+    return [least](const QString &t) {
+        const auto n = text::toInt16(t);
+        return n && *n >= least;
+    };
+}
+
 bool beyondInt16(const QString &t) { return text::isNumeric(t) && !text::toInt16(t); }
 
 void rePromptInPlace(Dialogs &dialogs, const std::function<QString(const QString &)> &prompt,

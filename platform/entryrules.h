@@ -22,7 +22,6 @@ class TextBox;
 namespace entry {
 
 struct ChangeRow {
-    const char *handler; // the handler the row stands for, txtDiceNum_Change say
     TextBox *box;
     // Judges the box's text; the in-place re-prompt ends on a text it accepts,
     // which for some rows is the empty text.
@@ -44,7 +43,6 @@ struct ChangeRow {
 enum class Unreadable { Ignore, FocusBack, FocusBackThenMessage };
 
 struct LeaveRow {
-    const char *handler;
     TextBox *box;
     Unreadable unreadable;
     QString message; // with FocusBackThenMessage
@@ -63,6 +61,9 @@ void attach(Dialogs &dialogs, std::span<const ChangeRow> changes, std::span<cons
 // The checks themselves, as attach runs them.
 void changeCheck(Dialogs &dialogs, const ChangeRow &row);
 void leaveCheck(Dialogs &dialogs, const LeaveRow &row);
+
+// Passes a text that reads as a 16-bit number of at least `least`.
+std::function<bool(const QString &)> atLeast(int least);
 
 // A text that reads as a number but not as a 16-bit one (40000, a pasted
 // 5000-digit count).

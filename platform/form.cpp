@@ -46,8 +46,6 @@ QMdiSubWindow *Form::openAsChild(QMdiArea *workspace, ChildFrame frame)
         flags |= Qt::WindowTitleHint;
     else
         flags |= Qt::FramelessWindowHint;
-    if (frame.controlBox)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     auto *sub = new QMdiSubWindow(workspace, flags);
     sub->setWidget(this);
     sub->setWindowTitle(windowTitle());
@@ -85,6 +83,10 @@ QWidget *Form::frameWidget() const
         return sub;
     return const_cast<Form *>(this);
 }
+
+void Form::showWindow() { frameWidget()->show(); }
+
+void Form::hideWindow() { frameWidget()->hide(); }
 
 QRect Form::framePixels() const
 {
@@ -142,6 +144,12 @@ void Form::moveTwips(float left, float top, float width, float height)
     m_placed = Placed{left, top, width, height, framePixels()};
 }
 
+void Form::centreOn(const Screen &screen)
+{
+    const QSize size = screen.sizeTwips();
+    moveTwips((size.width() - widthTwips()) / 2, (size.height() - heightTwips()) / 2);
+}
+
 void Form::missingControl(const QString &name, qsizetype found) const
 {
     qFatal("%s: %lld controls named %s, expected one", qPrintable(objectName()),
@@ -177,7 +185,6 @@ void Form::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    Form_Unload();
     for (Timer *t : findChildren<Timer *>())
         t->stop();
     // Inside a close already under way this close does nothing, and the

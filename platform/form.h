@@ -6,10 +6,10 @@
 // program set them, until something else (the player) moves the window; the
 // pixel geometry of QWidget stays what it always is.
 //
-// Every window leaves the same way: unload() runs its unload handling once,
-// stops its timers, says so through unloaded() and discards it. A close from
-// the window manager (Alt+F4, a close box) runs the window's own way out,
-// closeRequested(), which unloads it unless the window says otherwise.
+// Every window leaves the same way: unload() stops its timers once, says so
+// through unloaded() and discards it. A close from the window manager
+// (Alt+F4, a close box) runs the window's own way out, closeRequested(),
+// which unloads it unless the window says otherwise.
 
 #include <QPointer>
 #include <QWidget>
@@ -18,12 +18,12 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
+class Screen;
 
 // How a child window is framed.
 struct ChildFrame {
     enum Border { Fixed, Sizable } border = Fixed;
-    bool controlBox = false; // a close box in the title bar
-    bool titleBar = true;    // none: a window with no caption and no control box
+    bool titleBar = true; // none: a window with no caption and no control box
 };
 
 class Form : public QWidget {
@@ -46,6 +46,9 @@ public:
     void standAlone(bool closeBox = false);
     // The child window, or this form when it stands on its own.
     QWidget *frameWidget() const;
+    // Shows or hides the window as a whole (its child window for a child).
+    void showWindow();
+    void hideWindow();
 
     float leftTwips() const;
     float topTwips() const;
@@ -53,6 +56,8 @@ public:
     float heightTwips() const;
     void moveTwips(float left, float top);
     void moveTwips(float left, float top, float width, float height);
+    // In the middle of the screen, as its whole size in twips says.
+    void centreOn(const Screen &screen);
 
     // Enter anywhere in the form presses this button without moving the
     // focus; the button looks like the default one.
@@ -61,9 +66,9 @@ public:
     // without moving the focus.
     void setCancelButton(QPushButton *button);
 
-    // Runs the unload handling, stops every timer of the window, closes the
-    // window (its child window for a child), which Qt then deletes, and emits
-    // unloaded(). A second call does nothing.
+    // Stops every timer of the window, closes the window (its child window
+    // for a child), which Qt then deletes, and emits unloaded(). A second
+    // call does nothing.
     void unload();
     // From the first moment of its unload on, even before Qt deletes it.
     bool isUnloaded() const { return m_unloaded; }
@@ -79,7 +84,7 @@ public:
     }
 
 Q_SIGNALS:
-    // Once, as the window unloads, after its unload handling.
+    // Once, as the window unloads.
     void unloaded();
 
 protected:
@@ -89,8 +94,6 @@ protected:
     // window's own way out. It unloads the window unless overridden; a window
     // that only hides or asks first leaves itself loaded.
     virtual void closeRequested() { unload(); }
-    // The window's own unload handling, run once before its timers stop.
-    virtual void Form_Unload() {}
 
 private:
     [[noreturn]] void missingControl(const QString &name, qsizetype found) const;

@@ -1,7 +1,7 @@
 #pragma once
 // A menu bar built from a table that reads like the window's design: parent,
-// name, caption, shortcut, marks. Choosing an item calls its handler; a check
-// mark changes only when the program sets it, as classic menus do.
+// name, caption, shortcut, marks. Choosing an item calls its handler, after
+// Qt has moved its check mark (or, in an exclusive group, the group's mark).
 
 #include <QAction>
 #include <QKeyCombination>
@@ -43,12 +43,7 @@ template <class Owner> void buildMenus(QMenuBar *bar, std::span<const MenuRow<Ow
         QAction *a = addMenuItem(bar, r.parent, r.name, r.caption, r.key, r.flags, hasItems);
         if (r.flags & Separator)
             continue;
-        const auto handler = r.handler;
-        QObject::connect(a, &QAction::triggered, owner, [a, owner, handler] {
-            if (a->isCheckable()) // undo Qt's own toggle: only handlers set marks
-                a->setChecked(!a->isChecked());
-            if (handler)
-                (owner->*handler)();
-        });
+        if (r.handler)
+            QObject::connect(a, &QAction::triggered, owner, r.handler);
     }
 }

@@ -57,7 +57,7 @@ QString format00(int v);
 // "##.00%": the value times 100 with two decimals, no digit before the point
 // when the whole part is 0, then "%". Exact for a currency value.
 QString formatPercent(Currency c);
-// "dddd": the weekday name (English).
+// "dddd": the weekday name in the system locale's language.
 QString formatWeekday(const QDate &d);
 // "h": the hour 0..23 without leading zero.
 QString formatHour(const QTime &t);

@@ -2,11 +2,10 @@
 // The clock panel, as the other windows reach it: the help window hides and
 // shows it.
 
-class Form;
-
 class ClockPanel {
 public:
-    virtual Form &form() = 0;
+    virtual void showWindow() = 0;
+    virtual void hideWindow() = 0;
 
 protected:
     ~ClockPanel() = default;

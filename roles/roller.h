@@ -6,8 +6,10 @@ class Form;
 
 class Roller {
 public:
-    // Its window: its place in twips, shown or hidden, focused.
+    // Its window: its place in twips, focused.
     virtual Form &form() = 0;
+    virtual void showWindow() = 0;
+    virtual void hideWindow() = 0;
 
     // What its buttons do: Roll Dice, Clear Results, Reset Form.
     virtual void roll() = 0;

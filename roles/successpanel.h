@@ -2,28 +2,18 @@
 // The success test window, as the rollers reach it: the rule every die is
 // judged by, the lists the dice go into and the summary after a roll.
 
+#include <QtGlobal>
 #include <optional>
 
 #include "platform/lines.h"
-#include "platform/textservices.h"
-
-class Form;
-
-// What the summary leaves in the roller's own variables.
-struct SummaryShown {
-    std::optional<QString> ordinalText;    // written by the all-failures sentence only
-    std::optional<text::Currency> ratio;   // nullopt when no die was rolled
-    QString ratioText;                     // the ratio as "##.00%"
-};
 
 class SuccessPanel {
 public:
-    virtual Form &form() = 0;
-
-    // The success box was ticked (the window shows, the focus goes into the
-    // target box) or unticked (the window hides).
+    virtual void showWindow() = 0;
+    virtual void hideWindow() = 0;
+    // The success box was ticked: the window shows and the focus goes into
+    // the target box.
     virtual void showForTest() = 0;
-    virtual void hideForTest() = 0;
 
     // Read afresh for every die: the target box as a 16-bit number (nullopt
     // when it holds none) and which sense is selected.
@@ -37,7 +27,7 @@ public:
     // How many more dice both lists take, each die as if it went to either.
     virtual qint64 roomForDice() const = 0;
     // The sentence and ratio for `successes` out of `dice` since the last clear.
-    virtual SummaryShown showSummary(qint64 successes, qint64 dice) = 0;
+    virtual void showSummary(qint64 successes, qint64 dice) = 0;
     // Clear Results on a roller whose success box is ticked.
     virtual void clearResults() = 0;
 

@@ -59,32 +59,29 @@ SuccessWindow::SuccessWindow(Shell &shell) : Form(QStringLiteral("frmSuccessTest
     m_ratioPlace = lblRatio->geometry();
 
     connect(control<ClickLabel>(QStringLiteral("lblTargetNum")), &ClickLabel::clicked, this,
-            &SuccessWindow::lblTargetNum_Click);
+            [this] { txtTargetNum->setFocus(); });
     // The change check keeps the box to 16-bit numbers and stores nothing:
     // every die reads the box afresh.
     const auto whole = [](const QString &t) { return text::toInt16(t).has_value(); };
     const QString targetRange = QStringLiteral("Please enter a number from 2 to 32767.");
-    entry::attach(
-        shell.services().dialogs,
-        std::vector<entry::ChangeRow>{{"txtTargetNum_Change", txtTargetNum, whole,
-                                       QStringLiteral("This value must be a number."), nullptr, nullptr, nullptr,
-                                       nullptr, targetRange}},
-        std::vector<entry::LeaveRow>{{"txtTargetNum_LostFocus", txtTargetNum, entry::Unreadable::FocusBack, {},
-                                      entry::LeaveRow::AsInteger,
-                                      [](const QString &t) { return text::toInt16(t).value_or(0) >= 2; },
-                                      QStringLiteral("Target numbers must be 2 or greater."),
-                                      [this](const QString &t) { warnIfImpossible(t); }, targetRange}});
+    entry::attach(shell.services().dialogs,
+                  std::vector<entry::ChangeRow>{{txtTargetNum, whole, QStringLiteral("This value must be a number."),
+                                                 nullptr, nullptr, nullptr, nullptr, targetRange}},
+                  std::vector<entry::LeaveRow>{{txtTargetNum, entry::Unreadable::FocusBack, {},
+                                                entry::LeaveRow::AsInteger, entry::atLeast(2),
+                                                QStringLiteral("Target numbers must be 2 or greater."),
+                                                [this](const QString &t) { warnIfImpossible(t); }, targetRange}});
 }
 
 SuccessWindow *SuccessWindow::load(Shell &shell)
 {
     auto *w = new SuccessWindow(shell);
     w->openAsChild(shell.workspace());
-    w->Form_Load();
+    w->placeBesideRoller();
     return w;
 }
 
-void SuccessWindow::Form_Load()
+void SuccessWindow::placeBesideRoller()
 {
     lstSuccess->clear();
     const Form &roller = m_shell.roller().form();
@@ -95,11 +92,9 @@ void SuccessWindow::Form_Load()
 
 void SuccessWindow::showForTest()
 {
-    subWindow()->show();
+    showWindow();
     focusTarget();
 }
-
-void SuccessWindow::hideForTest() { subWindow()->hide(); }
 
 // The success box stays ticked exactly while this window shows: its
 // handling hides the window and turns the success test off.
@@ -109,7 +104,7 @@ void SuccessWindow::closeRequested()
     if (roller.successTicked())
         roller.setSuccessTicked(false);
     else
-        hideForTest();
+        hideWindow();
 }
 
 std::optional<qint16> SuccessWindow::target() const { return text::toInt16(txtTargetNum->text()); }
@@ -152,7 +147,7 @@ void SuccessWindow::layoutSummary()
     growToHold(lblRatio->parentWidget());
 }
 
-SummaryShown SuccessWindow::showSummary(qint64 successes, qint64 dice)
+void SuccessWindow::showSummary(qint64 successes, qint64 dice)
 {
     const summary::Result r = summary::summarize(successes, dice);
     txtSuccess->setText(r.sentence);
@@ -160,10 +155,7 @@ SummaryShown SuccessWindow::showSummary(qint64 successes, qint64 dice)
     if (r.ratioCaption)
         lblRatio->setText(*r.ratioCaption);
     layoutSummary();
-    return {r.ordinalText, r.ratio, r.ratioText};
 }
-
-void SuccessWindow::lblTargetNum_Click() { txtTargetNum->setFocus(); }
 
 // A target above every side of the dice in use cannot be reached while
 // dice must reach it and sixes are not re-rolled.

@@ -19,9 +19,9 @@ public:
     // Creates the window in the workspace and runs its load handling.
     static SuccessWindow *load(Shell &shell);
 
-    Form &form() override { return *this; }
+    void showWindow() override { Form::showWindow(); }
+    void hideWindow() override { Form::hideWindow(); }
     void showForTest() override;
-    void hideForTest() override;
     std::optional<qint16> target() const override;
     bool greaterSelected() const override;
     bool lessSelected() const override;
@@ -29,7 +29,7 @@ public:
     void focusTarget() override;
     void addDice(const Lines &successes, const Lines &failures) override;
     qint64 roomForDice() const override;
-    SummaryShown showSummary(qint64 successes, qint64 dice) override;
+    void showSummary(qint64 successes, qint64 dice) override;
     void clearResults() override;
 
 protected:
@@ -37,8 +37,8 @@ protected:
 
 private:
     explicit SuccessWindow(Shell &shell);
-    void Form_Load();
-    void lblTargetNum_Click();
+    // Empty lists, 5 twips right of the roller, tops level.
+    void placeBesideRoller();
     void warnIfImpossible(const QString &target);
     // The sentence wraps within the frame and the ratio line follows it.
     void layoutSummary();

@@ -18,19 +18,18 @@ Result summarize(qint64 S, qint64 D)
         r.ratioVisible = false;
     } else {
         // The ordinal rule knows no other endings: 21th, 4th.
-        r.ordinalText = D == 2 ? QStringLiteral(" 2nd ")
-            : D == 3           ? QStringLiteral(" 3rd ")
-                               : QStringLiteral(" ") + d + QStringLiteral("th ");
-        r.sentence = QStringLiteral("Your") + *r.ordinalText + QStringLiteral("roll was also a failure.");
+        const QString ordinal = D == 2 ? QStringLiteral(" 2nd ")
+            : D == 3                   ? QStringLiteral(" 3rd ")
+                                       : QStringLiteral(" ") + d + QStringLiteral("th ");
+        r.sentence = QStringLiteral("Your") + ordinal + QStringLiteral("roll was also a failure.");
         r.ratioCaption = QStringLiteral("(I hope you're not getting discourged)");
     }
     // No dice since the last clear: there is no ratio, and nothing divides by zero.
     if (D == 0)
         return r;
-    r.ratio = text::Currency::fromDouble(double(S) / double(D));
-    r.ratioText = text::formatPercent(*r.ratio);
     if (S >= 1)
-        r.ratioCaption = QStringLiteral("Your success ratio is ") + r.ratioText;
+        r.ratioCaption = QStringLiteral("Your success ratio is ")
+            + text::formatPercent(text::Currency::fromDouble(double(S) / double(D)));
     return r;
 }
 

@@ -14,9 +14,6 @@ struct Result {
     QString sentence;                     // caption of txtSuccess
     bool ratioVisible = true;             // lblRatio shown or hidden
     std::optional<QString> ratioCaption;  // nullopt: lblRatio keeps its caption
-    std::optional<QString> ordinalText;   // set only by the all-failures sentence
-    std::optional<text::Currency> ratio;  // nullopt when no die was rolled
-    QString ratioText;                    // the ratio as "##.00%"
 };
 
 // S successes out of D dice.

@@ -139,7 +139,7 @@ void TestLifecycle::closeFromOutside()
         f.shortcut(Qt::Key_F1);
         m.openHelpPage(window);
         w = m.helpPage(window);
-        m.helpWindow()->cmdReturn_Click(); // the page left open: its close loads help again
+        m.helpWindow()->returnToProgram(); // the page left open: its close loads help again
         f.settle();
     } else if (window == u"frmHelp") {
         f.shortcut(Qt::Key_F7);
@@ -230,7 +230,7 @@ void TestLifecycle::alertOverOpenBox()
     QFETCH(QString, dismissal);
     RealBoxes real;
     MainWindow main(real.services);
-    main.MDIForm_Load();
+    main.open();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     item(main, "mnuClock")->trigger();

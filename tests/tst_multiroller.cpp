@@ -375,7 +375,6 @@ void TestMultiRoller::successTestAcrossGroups()
     QCOMPARE(f.lines("lstFailure"), (QStringList{"1", "3"}));
     QCOMPARE(f.w<QLabel>("txtSuccess")->text(), QStringLiteral("You had 2 successes out of 4 rolls."));
     QCOMPARE(f.w<QLabel>("lblRatio")->text(), QStringLiteral("Your success ratio is 50.00%"));
-    QCOMPARE(f.roller().variables().ratioText, QStringLiteral("50.00%"));
     // A roll of no dice writes no summary.
     f.click(f.size(4));
     f.click(f.size(20));

@@ -187,10 +187,10 @@ void TestQtDialogs::leaveCheckBoxKeepsTheFocusMove()
     auto *second = form.control<TextBox>(QStringLiteral("txtSecond"));
     auto *go = form.control<QPushButton>(QStringLiteral("cmdGo"));
     const auto any = [](const QString &) { return true; };
-    const std::vector<entry::ChangeRow> changes{{"txtFirst_Change", first, any, {}, nullptr, nullptr, nullptr, nullptr},
-                                                {"txtSecond_Change", second, any, {}, nullptr, nullptr, nullptr, nullptr}};
+    const std::vector<entry::ChangeRow> changes{{first, any, {}, nullptr, nullptr, nullptr, nullptr},
+                                                {second, any, {}, nullptr, nullptr, nullptr, nullptr}};
     const std::vector<entry::LeaveRow> leaves{
-        {"txtFirst_LostFocus", first, entry::Unreadable::Ignore, {}, entry::LeaveRow::AsInteger,
+        {first, entry::Unreadable::Ignore, {}, entry::LeaveRow::AsInteger,
          [](const QString &t) { return text::toInt16(t).value_or(0) >= 2; }, QStringLiteral("Two or more."), nullptr}};
     entry::attach(qt, changes, leaves);
     int clicks = 0;

@@ -211,8 +211,6 @@ void TestSuccessWindow::summaryAfterEachRoll()
     f.roll(6, {1});
     QCOMPARE(f.sentence(), QStringLiteral("You had 1 success out of 6 rolls."));
     QCOMPARE(f.ratio()->text(), QStringLiteral("Your success ratio is 16.67%"));
-    QCOMPARE(f.roller().variables().successRatio.tenThousandths, 1667);
-    QCOMPARE(f.roller().variables().ordinalText, QStringLiteral(" 4th "));
 }
 
 void TestSuccessWindow::summaryCountsDiceRolledUnticked()

@@ -28,7 +28,7 @@ struct AppFixture {
     AppFixture()
     {
         main = std::make_unique<MainWindow>(fakes.services);
-        main->MDIForm_Load();
+        main->open();
         activate();
     }
 

@@ -59,7 +59,7 @@ struct Program {
     Program()
     {
         fakes.clock.set(QDateTime(QDate(2026, 12, 12), QTime(21, 5, 7)));
-        main.MDIForm_Load();
+        main.open();
         settle();
     }
     template <class T = QWidget> T *in(QWidget *window, const char *name) const
@@ -78,7 +78,7 @@ struct Program {
     void roll(int sides, std::initializer_list<int> faces)
     {
         fakes.random.queueFaces(sides, faces);
-        main.rollerWindow()->cmdRoll_Click();
+        main.rollerWindow()->roll();
         settle();
         if (!fakes.dialogs.asked.isEmpty())
             fail(QStringLiteral("the roll asked: ") + fakes.dialogs.asked.first().text);

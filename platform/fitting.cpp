@@ -1,0 +1,122 @@
+#include "platform/fitting.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
+#include <QVariant>
+
+#include "platform/form.h"
+#include "platform/twips.h"
+
+namespace {
+// Around the controls inside a container, and between a label sizing itself
+// and its container's right edge.
+const int marginTwips = 120;
+} // namespace
+
+void growToSizeHint(QWidget *w, GrowFrom from)
+{
+    const int grow = w->sizeHint().width() - w->width();
+    if (grow <= 0)
+        return;
+    int x = w->x();
+    if (from == GrowFrom::Right)
+        x -= grow;
+    else if (from == GrowFrom::Centre)
+        x -= grow / 2;
+    w->setGeometry(x, w->y(), w->width() + grow, w->height());
+}
+
+// A text box as wide as its widest text needs, beside what lies over it.
+void fitBox(QLineEdit *box, const QString &widest)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins tm = box->textMargins();
+    const int inner = box->fontMetrics().horizontalAdvance(widest) + 2 * 2 /* the line edit's own margin */
+        + tm.left() + tm.right() + 2 /* the cursor */;
+    const int need = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box->height()), box).width();
+    if (need > box->width())
+        box->resize(need, box->height());
+}
+
+// A control laid over the right end of a box (the scroll bar beside the
+// count): the box keeps its text clear of it, and it moves with the box's
+// right edge.
+void placeOver(QWidget *over, QLineEdit *box, const QString &widest)
+{
+    box->setTextMargins(0, 0, over->width(), 0);
+    over->setProperty("cubeteerOver", true);
+    if (!widest.isEmpty())
+        fitBox(box, widest);
+    over->move(box->x() + box->width() - over->width(), over->y());
+}
+
+// A control that grew past `oldRight` pushes the controls to its right (those
+// whose middle lies beyond that edge), in the rows it spans, along until
+// there is a small gap again; they push their own neighbours in turn.
+void makeRoomRightOf(QWidget *grown, int oldRight)
+{
+    constexpr int gap = 2;
+    const QRect g = grown->geometry();
+    QWidget *parent = grown->parentWidget();
+    for (QWidget *s : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = s->geometry();
+        // Rows that only touch (a pixel or two of the design's rounding) are
+        // other rows.
+        const int shared = std::min(r.bottom(), g.bottom()) - std::max(r.top(), g.top()) + 1;
+        if (s == grown || s->isWindow() || s->property("cubeteerOver").toBool() || r.center().x() <= oldRight
+            || shared < 3)
+            continue;
+        const int shift = g.right() + 1 + gap - r.left();
+        if (shift <= 0)
+            continue;
+        s->move(r.left() + shift, r.top());
+        makeRoomRightOf(s, r.right());
+    }
+}
+
+namespace {
+constexpr char centreProperty[] = "cubeteerCentre2"; // twice the designed centre, exact
+}
+
+void keepCentre(QLabel *label) { label->setProperty(centreProperty, 2 * label->x() + label->width()); }
+
+void fitToText(QLabel *label, KeepInside keep)
+{
+    label->adjustSize();
+    const QVariant centre2 = label->property(centreProperty);
+    if (centre2.isValid())
+        label->move((centre2.toInt() - label->width()) / 2, label->y());
+    if (keep == KeepInside::No)
+        return;
+    const int inset = twips::toPixels(marginTwips);
+    const int limit = label->parentWidget()->width() - inset;
+    if (label->geometry().right() + 1 > limit)
+        label->move(std::max(inset, limit - label->width()), label->y());
+}
+
+void growToHold(QWidget *container)
+{
+    for (QWidget *c = container; c; c = c->isWindow() ? nullptr : c->parentWidget()) {
+        QRect needed;
+        for (QWidget *child : c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && !child->isHidden())
+                needed |= child->geometry();
+        if (needed.right() < c->width() && needed.bottom() < c->height())
+            return;
+        const int margin = twips::toPixels(marginTwips);
+        const QSize size(std::max(c->width(), needed.right() + 1 + margin),
+                         std::max(c->height(), needed.bottom() + 1 + margin));
+        if (auto *form = qobject_cast<Form *>(c)) {
+            form->setClientPixels(size);
+            return;
+        }
+        const int right = c->geometry().right();
+        c->resize(size);
+        if (c->geometry().right() > right)
+            makeRoomRightOf(c, right);
+    }
+}

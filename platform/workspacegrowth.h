@@ -1,0 +1,40 @@
+#pragma once
+// A main window that grows to hold its child windows: shown, or really moved
+// or resized, a child window partly outside the client area makes the
+// window grow, keeping its top-left corner and within the screen's
+// available area, until the child lies inside. It never shrinks by itself;
+// scroll bars reach what the screen leaves out.
+
+#include <QHash>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+class Screen;
+
+class WorkspaceGrowth final : public QObject {
+public:
+    WorkspaceGrowth(QWidget *window, QMdiArea *workspace, const Screen &screen);
+    ~WorkspaceGrowth() override;
+
+    // The size the window last grew to by itself; invalid before.
+    QSize grownTo() const { return m_grownTo; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    QPoint scrolled() const;
+    void hold(const QMdiSubWindow *sub);
+
+    QWidget *m_window;
+    QMdiArea *m_workspace;
+    const Screen &m_screen;
+    QSize m_grownTo;
+    // Where each child window last stood, the scrolling taken out: a child
+    // that the workspace only scrolled has not moved.
+    QHash<QObject *, QRect> m_places;
+};
