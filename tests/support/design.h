@@ -77,6 +77,18 @@ inline QRect reach(const QWidget *container)
     return r;
 }
 
+// Rows two rectangles share; two that share a pixel or two only touch, as
+// the design's rounding to pixels leaves some neighbours.
+inline int sharedRows(const QRect &a, const QRect &b)
+{
+    return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+}
+inline bool overlaps(const QRect &a, const QRect &b)
+{
+    const QRect i = a.intersected(b);
+    return i.width() >= 3 && i.height() >= 3;
+}
+
 // A container grown to hold its children keeps the design's margin of 120
 // twips (8 pixels) beyond the farthest one, no more.
 constexpr int margin = 8;
@@ -84,7 +96,8 @@ constexpr int margin = 8;
 // Empty when the control is as designed, or grew only as its content needed
 // (or was pushed along by a neighbour that grew); otherwise what is wrong.
 // `widest`: for a box or a list, the content it must show whole (list lines
-// separated by "|"); captions speak for themselves.
+// separated by "|"); captions speak for themselves. "fits its text": a label
+// that sizes itself to its text.
 inline QString check(const QWidget *c, const QString &caption, const QRect &twipsRect, const QString &widest = {})
 {
     const QString name = c->objectName();
@@ -96,6 +109,15 @@ inline QString check(const QWidget *c, const QString &caption, const QRect &twip
     const QString at = QStringLiteral("%1: at %2, designed %3").arg(name, show(a), show(d));
     if (a == d)
         return {};
+    if (widest == u"fits its text") {
+        // Sized to its text, about its designed centre when centred.
+        auto *l = qobject_cast<const QLabel *>(c);
+        const bool centred = l && (l->alignment() & Qt::AlignHCenter);
+        const bool placed = centred ? std::abs((a.left() + a.right()) - (d.left() + d.right())) <= 1 : a.left() == d.left();
+        if (!placed || a.top() != d.top() || a.width() != c->sizeHint().width())
+            return at + QStringLiteral(" (not sized to its text)");
+        return {};
+    }
     if (a.width() < d.width() || a.height() < d.height() || a.top() != d.top())
         return at;
     // Only as far as the content needs.
@@ -132,8 +154,8 @@ inline QString check(const QWidget *c, const QString &caption, const QRect &twip
     if (std::abs(a.left() - anchored) > 1) {
         bool pushed = false;
         for (const QWidget *s : c->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (s != c && a.left() > anchored && s->geometry().right() + 3 == a.left()
-                && s->geometry().top() <= a.bottom() && s->geometry().bottom() >= a.top())
+            if (s != c && a.left() > anchored && a.left() - s->geometry().right() >= 1
+                && a.left() - s->geometry().right() <= 3 && sharedRows(a, s->geometry()) >= 3)
                 pushed = true;
         if (!pushed)
             return at + QStringLiteral(" (not grown from its place)");
@@ -144,7 +166,7 @@ inline QString check(const QWidget *c, const QString &caption, const QRect &twip
     for (const QWidget *s : c->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (s == c || s->objectName().isEmpty() || s->isHidden())
             continue;
-        if (!d.intersects(s->geometry()) && a.intersects(s->geometry()))
+        if (!overlaps(d, s->geometry()) && overlaps(a, s->geometry()))
             return at + QStringLiteral(" (over %1)").arg(s->objectName());
     }
     return {};
