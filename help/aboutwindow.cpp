@@ -60,6 +60,8 @@ AboutWindow::AboutWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("fr
 AboutWindow *AboutWindow::load(Shell &shell, QWidget *owner)
 {
     auto *w = new AboutWindow(shell, owner);
+    // Centred by its outer frame, which is known once the window exists.
+    w->winId();
     const QSize screen = shell.services().screen.sizeTwips();
     w->moveTwips((screen.width() - w->widthTwips()) / 2, (screen.height() - w->heightTwips()) / 2);
     return w;
