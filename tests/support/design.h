@@ -164,7 +164,8 @@ inline QString check(const QWidget *c, const QString &caption, const QRect &twip
     if (!c->parentWidget()->rect().contains(a))
         return at + QStringLiteral(" (outside its container)");
     for (const QWidget *s : c->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (s == c || s->objectName().isEmpty() || s->isHidden())
+        // A control laid over this one (the count box's scroll bar) moves with it.
+        if (s == c || s->objectName().isEmpty() || s->isHidden() || a.contains(s->geometry()))
             continue;
         if (!overlaps(d, s->geometry()) && overlaps(a, s->geometry()))
             return at + QStringLiteral(" (over %1)").arg(s->objectName());
