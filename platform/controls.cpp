@@ -145,6 +145,19 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
         byName.insert(w->objectName(), w);
     }
 
+    // Access keys of labels: the next focusable control in table order. A
+    // label shows its "&" until it has a buddy, so this comes before sizing.
+    for (size_t i = 0; i < table.size(); ++i) {
+        const ControlRow &c = table[i];
+        if (c.kind != Kind::Label || !QString::fromUtf8(c.caption).contains(u'&'))
+            continue;
+        for (size_t j = i + 1; j < table.size(); ++j) {
+            if (takesFocus(table[j].kind)) {
+                static_cast<QLabel *>(made[qsizetype(i)])->setBuddy(made[qsizetype(j)]);
+                break;
+            }
+        }
+    }
     // Then each control's content decides its size.
     for (qsizetype i = 0; i < made.size(); ++i) {
         const ControlRow &c = table[size_t(i)];
@@ -179,18 +192,6 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             figure->keepDesignedPlace();
     }
 
-    // Access keys of labels: the next focusable control in table order.
-    for (size_t i = 0; i < table.size(); ++i) {
-        const ControlRow &c = table[i];
-        if (c.kind != Kind::Label || !QString::fromUtf8(c.caption).contains(u'&'))
-            continue;
-        for (size_t j = i + 1; j < table.size(); ++j) {
-            if (takesFocus(table[j].kind)) {
-                static_cast<QLabel *>(made[qsizetype(i)])->setBuddy(made[qsizetype(j)]);
-                break;
-            }
-        }
-    }
     // Containers, then the window, hold every control whole.
     for (QWidget *w : made)
         if (qobject_cast<QGroupBox *>(w))

@@ -146,6 +146,8 @@ void Form::moveTwips(float left, float top, float width, float height)
 
 void Form::centreOn(const Screen &screen)
 {
+    // By the outer frame, which is known once the window exists.
+    winId();
     const QSize size = screen.sizeTwips();
     moveTwips((size.width() - widthTwips()) / 2, (size.height() - heightTwips()) / 2);
 }

@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "roles/sharedstate.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/design.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ private Q_SLOTS:
     void f7ShowsPanelUnderRoller_data();
     void f7ShowsPanelUnderRoller();
     void panelKeepsHeightAndHandsBackFocus();
+    void panelAsDesigned();
+    void alarmNotArmedAtStart();
+    void alarmSetAsDesigned_data();
+    void alarmSetAsDesigned();
+    void alarmSetTabOrder();
+    void alertAsDesigned();
     void captionShowsTwelveHourTime_data();
     void captionShowsTwelveHourTime();
     void longestCaptionShownWhole();
@@ -134,7 +141,7 @@ void TestClock::f7ShowsPanelUnderRoller()
     QCOMPARE(c->leftTwips(), r.leftTwips());
     QCOMPARE(c->topTwips(), float(r.topTwips() + r.heightTwips()) + 5.0f);
     QCOMPARE(c->widthTwips(), r.widthTwips());
-    QCOMPARE(c->heightTwips(), ClockWindow::pinnedHeight);
+    QCOMPARE(c->heightTwips(), 1380.0f);
     QVERIFY(c->subWindow()->isVisible());
     // The panel never keeps the focus: the roller has it.
     f.settle();
@@ -160,7 +167,7 @@ void TestClock::panelKeepsHeightAndHandsBackFocus()
     // The player drags the border: the width stays, the height snaps back.
     sub->resize(sub->width() + 60, sub->height() + 40);
     f.settle();
-    QCOMPARE(c->heightTwips(), ClockWindow::pinnedHeight);
+    QCOMPARE(c->heightTwips(), 1380.0f);
     const float outer = c->widthTwips();
     auto *frame = f.in<QGroupBox>(c, "fraTime");
     auto *label = f.in<QLabel>(c, "lblTime");
@@ -177,6 +184,106 @@ void TestClock::panelKeepsHeightAndHandsBackFocus()
     f.settle();
     QCOMPARE(f.main->workspace()->activeSubWindow(), f.roller().subWindow());
     QCOMPARE(QApplication::focusWidget(), f.box("txtBonus"));
+}
+
+void TestClock::panelAsDesigned()
+{
+    ClockFixture f;
+    f.showClock();
+    ClockWindow *c = f.clock();
+    QCOMPARE(c->subWindow()->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(f.fakes.timers.of(c, QStringLiteral("Timer1"))->interval(), 1);
+    // The frame and the label follow the panel's outer width; the rest is designed.
+    const int outer = int(c->widthTwips());
+    auto *frame = f.in<QGroupBox>(c, "fraTime");
+    auto *label = f.in<QLabel>(c, "lblTime");
+    QCOMPARE(frame->title(), QStringLiteral("Current Time"));
+    QCOMPARE(frame->geometry(), design::rect(120, 0, outer - 408, 852));
+    QCOMPARE(frame->font().family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(frame->font().pointSizeF(), 7.5);
+    QCOMPARE(label->text(), QStringLiteral("Saturday  23:33:33")); // until the first tick
+    QCOMPARE(label->geometry(), design::rect(90, 240, outer - 408 - 237, 525));
+    QVERIFY(label->alignment() & Qt::AlignHCenter);
+    QCOMPARE(label->font().family(), QStringLiteral("Comic Sans MS"));
+    QVERIFY(label->font().bold());
+}
+
+void TestClock::alarmNotArmedAtStart()
+{
+    ClockFixture f(QTime(0, 0, 10));
+    QVERIFY(!f.main->state().alarmArmed);
+    QCOMPARE(f.main->state().alarmTime, QStringLiteral("00:00"));
+    QVERIFY(f.main->state().alarmMessage.isEmpty());
+    f.showClock();
+    f.tick(); // at the stored time, unarmed: nothing rings
+    QVERIFY(!f.main->alarmAlert());
+    QCOMPARE(f.fakes.beeper.beeps, 0);
+}
+
+void TestClock::alarmSetAsDesigned_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption"); // as loaded at midnight
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("widest");
+    auto row = [](const char *name, const char *caption, int l, int t, int w, int h, const QString &widest = {}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << QRect(l, t, w, h) << widest;
+    };
+    row("frmAlarm", "Alarm Set", 6630, 5400, 3270, 2535);
+    row("Label1", "&Hour:", 735, 120, 615, 255);
+    row("cboHour", "00", 735, 361, 612, 420);
+    row("lblColon", ":", 1335, 360, 255, 375);
+    row("Label2", "&Minute:", 1575, 120, 615, 255);
+    row("cboMins", "00", 1575, 361, 612, 420);
+    row("optAM", "&AM", 2400, 360, 615, 255);
+    row("optPM", "&PM", 2400, 600, 615, 255);
+    row("lblTime", "00:00", 1290, 960, 795, 360, QStringLiteral("fits its text"));
+    row("lblMessage", "M&essage:", 368, 1561, 735, 255);
+    row("txtMessage", "", 1208, 1531, 1695, 285);
+    row("cmdOk", "&Ok", 488, 2041, 852, 372);
+    row("cmdCancel", "&Cancel", 1928, 2041, 852, 372);
+}
+
+void TestClock::alarmSetAsDesigned()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    QFETCH(QString, widest);
+    ClockFixture f(QTime(0, 0, 30));
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    const QString wrong = control.startsWith(u"frm") ? design::checkWindow(d, caption, twips)
+                                                      : design::check(f.in(d, qPrintable(control)), caption, twips, widest);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestClock::alarmSetTabOrder()
+{
+    ClockFixture f;
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    const QStringList order{"cboHour", "cboMins", "optAM", "txtMessage", "cmdOk", "cmdCancel", "cboHour"};
+    QCOMPARE(design::tabVisits(f.in(d, "cboHour"), int(order.size()) - 1), order);
+}
+
+void TestClock::alertAsDesigned()
+{
+    ClockFixture f(QTime(7, 5, 0));
+    f.showClock();
+    f.arm(QStringLiteral("07:05"), QStringLiteral("Wake up"));
+    f.tick();
+    AlarmAlert *a = f.main->alarmAlert();
+    QVERIFY(a);
+    QVERIFY(a->frameWidget()->windowTitle().isEmpty());
+    QVERIFY(a->windowState() & Qt::WindowMaximized);
+    QCOMPARE(f.fakes.timers.of(a, QStringLiteral("Timer1"))->interval(), 1);
+    QCOMPARE(f.fakes.timers.of(a, QStringLiteral("Timer2"))->interval(), 1);
+    // A message that fits: the label as laid out, until the mover's first tick.
+    auto *label = f.in<QLabel>(a, "lblText");
+    const QString wrong = design::check(label, QStringLiteral("Wake up"), QRect(360, 360, 2412, 612));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(label->font().pointSizeF(), 24.0);
 }
 
 void TestClock::captionShowsTwelveHourTime_data()
@@ -782,10 +889,13 @@ void TestClock::secondAlarmShowsSameAlert()
     f.fakes.random.queue({0.5f});
     f.fakes.timers.of(a, QStringLiteral("Timer1"))->fire();
     const bounce::State moved = a->bounceState();
+    f.activate(); // the main window over the alert
+    QVERIFY(QApplication::activeWindow() != a);
     f.arm(QStringLiteral("07:06"), QStringLiteral("Second"));
     f.setTime(QTime(7, 6, 0));
     f.tick();
     QCOMPARE(f.main->alarmAlert(), a);
+    QTRY_COMPARE(QApplication::activeWindow(), a); // shown again: in front
     QCOMPARE(f.in<QLabel>(a, "lblText")->text(), QStringLiteral("First"));
     QCOMPARE(a->bounceState().top, moved.top); // not loaded again
     QVERIFY(moved.top != before.top);
@@ -871,16 +981,22 @@ void TestClock::snap_data()
     QTest::newRow("success test only") << true << false;
     QTest::newRow("clock only") << false << true;
     QTest::newRow("both") << true << true;
+    QTest::newRow("success test window loaded, its box unticked") << false << false;
 }
 
 void TestClock::snap()
 {
     QFETCH(bool, success);
     QFETCH(bool, clock);
+    const bool loadedUnticked = QByteArray(QTest::currentDataTag()).contains("unticked");
     ClockFixture f;
     f.shortcut(Qt::Key_F6); // the multiple-size roller, wider than the other
-    if (success)
+    if (success || loadedUnticked)
         f.click(f.w("chkSuccess"));
+    if (loadedUnticked) {
+        f.click(f.w("chkSuccess"));
+        f.main->successWindow()->subWindow()->move(300, 120);
+    }
     if (clock)
         f.showClock();
     // The player moves everything about.
@@ -902,6 +1018,8 @@ void TestClock::snap()
         QCOMPARE(f.clock()->leftTwips(), r.leftTwips());
         QCOMPARE(f.clock()->topTwips(), float(r.heightTwips() + r.topTwips()) + 5.0f);
     }
+    if (loadedUnticked)
+        QCOMPARE(f.main->successWindow()->subWindow()->pos(), QPoint(300, 120));
     QCOMPARE(f.roller().subWindow()->pos(), QPoint(40, 25)); // the roller stays
     QVERIFY(!f.item("mnuSnap")->isChecked());
 }

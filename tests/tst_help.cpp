@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "help/pages.h"
-#include "platform/twips.h"
 #include "roles/sharedstate.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/design.h"
 
 namespace {
 
@@ -48,6 +48,10 @@ private Q_SLOTS:
     void helpHidesAndReturnsWorkingWindows_data();
     void helpHidesAndReturnsWorkingWindows();
     void helpWindowAsLaidOut();
+    void asDesigned_data();
+    void asDesigned();
+    void tabOrder_data();
+    void tabOrder();
     void pageOpensInCorner_data();
     void pageOpensInCorner();
     void pageClicks();
@@ -118,10 +122,6 @@ void TestHelp::helpWindowAsLaidOut()
     f.openHelp();
     HelpWindow *h = f.help();
     QCOMPARE(h->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
-    QCOMPARE(f.in<QLabel>(h, "Label1")->text(), help::contactAddress);
-    QVERIFY(help::contactAddress.endsWith(QStringLiteral("@example.org")));
-    QCOMPARE(f.in<QPushButton>(h, "cmdReturn")->text(), QStringLiteral("Click here to return to the Cubeteer."));
-    QVERIFY(f.in<QLabel>(h, "lblHelp1")->text().contains(QStringLiteral("as best  I can")));
     for (auto *l : h->findChildren<QLabel *>())
         QVERIFY2(l->height() >= l->heightForWidth(l->width()) || !l->wordWrap(), qPrintable(l->objectName()));
     // The About item, then F1 again, bring the same help forward.
@@ -130,35 +130,159 @@ void TestHelp::helpWindowAsLaidOut()
     QCOMPARE(f.help(), h);
 }
 
+void TestHelp::asDesigned_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("widest"); // "fits its text": a label that sizes itself
+    const QString fits = QStringLiteral("fits its text");
+    auto row = [](const char *window, const char *name, const QString &caption, int l, int t, int w, int h,
+                  const QString &widest = {}) {
+        QTest::newRow(QByteArray(window) + " " + name)
+            << QString::fromLatin1(window) << QString::fromLatin1(name) << caption << QRect(l, t, w, h) << widest;
+    };
+    row("frmHelp", "frmHelp", "Cubeteer Help", 3135, 2190, 5805, 6285);
+    row("frmHelp", "lblHelp1",
+        "Here is where I (the designer) try to help you (the user) as best  I can, with as little actual effort on my part as possible.",
+        120, 120, 5535, 495);
+    row("frmHelp", "cmdMainPic", "Click here for a view of the Main Form (one size die per roll).", 120, 840, 5535, 375);
+    row("frmHelp", "cmdMainMult", "Click here for a view of the Main Form (multiple sized dice per roll).", 120, 1440,
+        5535, 375);
+    row("frmHelp", "cmdSuccess", "Click here for a view of the Success Test Form.", 120, 2040, 5535, 375);
+    row("frmHelp", "cmdAction", "Click here for a view of the Action Menu items.", 120, 2640, 5535, 375);
+    row("frmHelp", "cmdOptions", "Click here for a view of the Options Menu items.", 120, 3240, 5535, 375);
+    row("frmHelp", "cmdClock", "Click here for an explanation of the Clock and its functions.", 120, 3840, 5535, 375);
+    row("frmHelp", "cmdReturn", "Click here to return to the Cubeteer.", 120, 4440, 5535, 375);
+    row("frmHelp", "lbl2",
+        "If you need more help than I've provided here, or to send a bug report, or just to tell me how you really "
+        "feel about the Cubeteer, please feel free to drop me a line at:",
+        120, 5040, 5535, 615);
+    row("frmHelp", "Label1", "cubeteer@example.org", 120, 5640, 5535, 375);
+    // Left and top -1: centred on the screen.
+    row("frmAbout", "frmAbout", "About Cubeteer", -1, -1, 4575, 6045);
+    row("frmAbout", "lblNotes", "Notes", 120, 120, 735, 255);
+    row("frmAbout", "lblNoInterest", "Which are probably of no interest to you (the user).", 480, 480, 3570, 195, fits);
+    row("frmAbout", "lblEMail", "cubeteer@example.org", 720, 4800, 3105, 240, fits);
+    row("frmAbout", "cmdBack", "&Back to the  Cubeteer", 960, 5280, 975, 615);
+    row("frmAbout", "cmdHelp", "I need  HELP!", 2640, 5280, 1095, 615);
+}
+
+void TestHelp::asDesigned()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    QFETCH(QString, widest);
+    HelpFixture f;
+    Form *form = nullptr;
+    if (window == u"frmHelp") {
+        f.openHelp();
+        form = f.help();
+    } else {
+        f.item("mnuAbout")->trigger();
+        f.settle();
+        form = f.main->aboutWindow();
+        // Centred on the 1280 x 1024 screen, to the pixel.
+        const QRect outer = form->frameWidget()->frameGeometry();
+        QVERIFY(std::abs(2 * outer.x() + outer.width() - 1280) <= 1);
+        QVERIFY(std::abs(2 * outer.y() + outer.height() - 1024) <= 1);
+        if (control == window) {
+            QCOMPARE(form->frameWidget()->windowTitle(), caption);
+            const QString wrong = design::checkClient(form, twips.width(), twips.height());
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            return;
+        }
+    }
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form->objectName(), window);
+    const QString wrong = control == window ? design::checkWindow(form, caption, twips)
+                                            : design::check(f.in(form, qPrintable(control)), caption, twips, widest);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestHelp::tabOrder_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("help") << "frmHelp"
+                          << QStringList{"cmdMainPic", "cmdMainMult", "cmdSuccess", "cmdAction", "cmdOptions",
+                                         "cmdClock", "cmdReturn", "cmdMainPic"};
+    QTest::newRow("about") << "frmAbout" << QStringList{"cmdBack", "cmdHelp", "cmdBack"};
+}
+
+void TestHelp::tabOrder()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, order);
+    HelpFixture f;
+    QWidget *form = nullptr;
+    if (window == u"frmHelp") {
+        f.openHelp();
+        form = f.help();
+    } else {
+        f.item("mnuAbout")->trigger();
+        f.settle();
+        form = f.main->aboutWindow();
+    }
+    QCOMPARE(design::tabVisits(f.in(form, qPrintable(order.first())), int(order.size()) - 1), order);
+}
+
 void TestHelp::pageOpensInCorner_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(help::pages.size()); ++i)
-        QTest::newRow(help::pages[size_t(i)].name) << i;
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QSize>("twips"); // the page's width and height
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("labelTwips");
+    QTest::addColumn<bool>("fitsText"); // the label sizes itself to its text
+    const QString click = QStringLiteral("Click anywhere on the picture to return to the help menu.");
+    QTest::newRow("frmMainPic") << "cmdMainPic" << QSize(13185, 8955) << QSize(880, 606) << "Label1"
+                                << "Click anywhere on the picture to return to the help menu"
+                                << QRect(4200, 720, 4050, 210) << true;
+    QTest::newRow("frmMainMult") << "cmdMainMult" << QSize(14445, 10095) << QSize(1024, 768) << "Label1" << click
+                                 << QRect(5400, 1200, 4005, 195) << true;
+    QTest::newRow("frmSuccessPic") << "cmdSuccess" << QSize(10800, 7845) << QSize(1024, 768) << "lblClick" << click
+                                   << QRect(3240, 840, 4095, 255) << false;
+    QTest::newRow("frmActionMenu") << "cmdAction" << QSize(7695, 7500) << QSize(1024, 768) << "lbl1" << click
+                                   << QRect(1680, 960, 4005, 195) << true;
+    QTest::newRow("frmOptionMenu") << "cmdOptions" << QSize(13020, 11295) << QSize(1024, 768) << "lblClick" << click
+                                   << QRect(4200, 840, 4095, 255) << false;
+    QTest::newRow("frmClock") << "cmdClock" << QSize(10725, 9870) << QSize(1024, 768) << "lblReturn" << click
+                              << QRect(3120, 960, 4125, 195) << true;
 }
 
 void TestHelp::pageOpensInCorner()
 {
-    QFETCH(int, row);
-    const help::PageRow &r = help::pages[size_t(row)];
+    QFETCH(QString, button);
+    QFETCH(QSize, twips);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(QRect, labelTwips);
+    QFETCH(bool, fitsText);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
     HelpFixture f;
     f.openHelp();
-    f.pressInHelp(r.button);
-    PicturePage *page = f.main->helpPage(QString::fromLatin1(r.name));
+    f.pressInHelp(qPrintable(button));
+    PicturePage *page = f.main->helpPage(name);
     QVERIFY(page && page->subWindow()->isVisible());
+    QCOMPARE(page->objectName(), name);
     QCOMPARE(page->leftTwips(), 0.0f);
     QCOMPARE(page->topTwips(), 0.0f);
     QCOMPARE(page->subWindow()->pos(), QPoint(0, 0));
-    QCOMPARE(page->subWindow()->size(), QSize(twips::toPixels(r.width), twips::toPixels(r.height)));
-    auto *label = f.in<QLabel>(page, r.label);
-    QCOMPARE(label->text(), QString::fromLatin1(r.text));
-    QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(label->width() >= label->sizeHint().width());
-    QVERIFY(page->rect().contains(label->geometry()));
+    QCOMPARE(page->subWindow()->size(), QSize(design::px(twips.width()), design::px(twips.height())));
+    auto *l = f.in<QLabel>(page, qPrintable(label));
+    const QString wrong = design::check(l, text, labelTwips, fitsText ? QStringLiteral("fits its text") : QString());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(l->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(page->rect().contains(l->geometry()));
     // Pressed again after the player moved it: the same page, back in the corner.
     page->subWindow()->move(50, 40);
-    f.pressInHelp(r.button);
-    QCOMPARE(f.main->helpPage(QString::fromLatin1(r.name)), page);
+    f.pressInHelp(qPrintable(button));
+    QCOMPARE(f.main->helpPage(name), page);
     QCOMPARE(page->subWindow()->pos(), QPoint(0, 0));
 }
 
@@ -254,12 +378,6 @@ void TestHelp::aboutButtons()
     QPointer<AboutWindow> about = f.main->aboutWindow();
     QVERIFY(about && about->isVisible());
     QCOMPARE(about->windowTitle(), QStringLiteral("About Cubeteer"));
-    auto *email = f.in<QLabel>(about, "lblEMail");
-    QCOMPARE(email->text(), help::contactAddress);
-    // Sized to the address about its laid-out centre.
-    QVERIFY(std::abs(2 * email->x() + email->width() - (2 * twips::toPixels(720) + twips::toPixels(3105))) <= 1);
-    QCOMPARE(f.in<QPushButton>(about, "cmdBack")->text(), QStringLiteral("&Back to the  Cubeteer"));
-    QCOMPARE(f.in<QPushButton>(about, "cmdHelp")->text(), QStringLiteral("I need  HELP!"));
     QVERIFY(f.in<QPushButton>(about, "cmdBack")->isDefault());
     for (auto *l : about->findChildren<QLabel *>())
         QVERIFY2(!l->wordWrap() || l->height() >= l->heightForWidth(l->width()), qPrintable(l->objectName()));
@@ -280,11 +398,16 @@ void TestHelp::picturesAtTheirSizes_data()
 
 void TestHelp::picturesAtTheirSizes()
 {
-    QFETCH(int, row);
-    const help::PageRow &r = help::pages[size_t(row)];
-    const QImage picture(QStringLiteral(":/help/") + QString::fromLatin1(r.file));
-    QCOMPARE(picture.size(), r.picture);
-    QVERIFY(!picture.hasAlphaChannel());
+    QFETCH(QString, button);
+    QFETCH(QSize, picture);
+    QFETCH(QString, label);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    // The picture's file name alone comes from the program's page table.
+    const auto r = *std::find_if(help::pages.begin(), help::pages.end(),
+                                 [&](const help::PageRow &p) { return name == QLatin1String(p.name); });
+    QCOMPARE(QImage(QStringLiteral(":/help/") + QString::fromLatin1(r.file)).size(), picture);
+    const QImage image(QStringLiteral(":/help/") + QString::fromLatin1(r.file));
+    QVERIFY(!image.hasAlphaChannel());
     // 24-bit colour: eight bits of red, green and blue, no alpha (PNG colour
     // type 2 at bit depth 8).
     QFile png(QStringLiteral(":/help/") + QString::fromLatin1(r.file));
@@ -296,10 +419,10 @@ void TestHelp::picturesAtTheirSizes()
     // clear of the page's label.
     HelpFixture f;
     f.openHelp();
-    f.pressInHelp(r.button);
-    PicturePage *page = f.main->helpPage(QString::fromLatin1(r.name));
+    f.pressInHelp(qPrintable(button));
+    PicturePage *page = f.main->helpPage(name);
     const QRect shown = page->shownPart();
-    const QRect label = f.in<QLabel>(page, r.label)->geometry();
+    const QRect labelAt = f.in<QLabel>(page, qPrintable(label))->geometry();
     QFile file(QStringLiteral(CUBETEER_PICTURE_DIR "/") + QString::fromLatin1(r.file) + QStringLiteral(".callouts"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     int callouts = 0;
@@ -311,7 +434,7 @@ void TestHelp::picturesAtTheirSizes()
         const QString what = w.join(u' ').trimmed();
         QVERIFY2(shown.contains(box), qPrintable(what));
         if (w[0] != u"image")
-            QVERIFY2(!box.intersects(label), qPrintable(what));
+            QVERIFY2(!box.intersects(labelAt), qPrintable(what));
         if (w[0] == u"callout") {
             ++callouts;
             const QPoint target(w[5].toInt(), w[6].toInt());
@@ -319,7 +442,7 @@ void TestHelp::picturesAtTheirSizes()
             // The line between box and target misses the label: sampled along it.
             for (int i = 0; i <= 50; ++i) {
                 const QPointF p = QPointF(box.center()) + (QPointF(target) - QPointF(box.center())) * (i / 50.0);
-                QVERIFY2(!label.contains(p.toPoint()), qPrintable(what));
+                QVERIFY2(!labelAt.contains(p.toPoint()), qPrintable(what));
             }
         }
     }

@@ -24,6 +24,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void startsAsDesigned();
     void menusAsShown_data();
     void menusAsShown();
     void loadsRollerTopLeft();
@@ -37,6 +38,16 @@ private Q_SLOTS:
 
 // Each menu as the player reads it: captions with their shortcuts and
 // check marks, in order; "---" is a separator.
+void TestMainWindow::startsAsDesigned()
+{
+    AppFixture f;
+    QCOMPARE(f.main->windowTitle(), QStringLiteral("Cubeteer v. 3.2 (beta)"));
+    // 2475, 1770; 4440 x 5250 twips: 15 twips to a pixel.
+    QCOMPARE(f.main->pos(), QPoint(165, 118));
+    QCOMPARE(f.main->width(), 296);
+    QCOMPARE(f.main->height(), 350);
+}
+
 void TestMainWindow::menusAsShown_data()
 {
     QTest::addColumn<QString>("menu"); // empty: the menu bar

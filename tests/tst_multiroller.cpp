@@ -7,6 +7,7 @@
 #include "dice/multiroller.h"
 #include "roles/sharedstate.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/design.h"
 
 namespace {
 
@@ -35,6 +36,15 @@ class TestMultiRoller : public QObject {
 
 private Q_SLOTS:
     void startsAsLoaded();
+    void asDesigned_data();
+    void asDesigned();
+    void tabOrder();
+    void tickingASizeFocusesItsBox_data();
+    void tickingASizeFocusesItsBox();
+    void rerollBoxFollowsTheSixBox_data();
+    void rerollBoxFollowsTheSixBox();
+    void countChangeCheck_data();
+    void countChangeCheck();
     void rollsOneGroupPerSize();
     void unusableSizesAreUntickedSilently_data();
     void unusableSizesAreUntickedSilently();
@@ -57,32 +67,203 @@ private Q_SLOTS:
 void TestMultiRoller::startsAsLoaded()
 {
     MultiFixture f;
-    RollerWindow &r = f.roller();
-    QCOMPARE(r.objectName(), QStringLiteral("frmMultCubeteer"));
-    QCOMPARE(r.subWindow()->windowTitle(), QStringLiteral("Multiple Dice Sides per Roll"));
-    for (int i : MultiRoller::sizes) {
+    for (int i : {4, 6, 8, 10, 20, 100, 101}) {
         QVERIFY(!f.size(i)->isChecked());
         QVERIFY(!f.count(i)->isEnabled());
         QVERIFY(f.count(i)->text().isEmpty());
     }
-    QCOMPARE(f.size(100)->text(), QStringLiteral("1&00"));
-    QCOMPARE(f.size(101)->text(), QStringLiteral("&Other"));
     QVERIFY(!f.box("txtOtherSide")->isEnabled());
     QVERIFY(!f.w<QCheckBox>("chkSixes")->isEnabled());
     QVERIFY(!f.w<QCheckBox>("chkSuccess")->isChecked());
-    QCOMPARE(f.box("txtBonus")->text(), QStringLiteral("0"));
     QVERIFY(f.total().isEmpty());
     QVERIFY(f.lines("lstResults").isEmpty());
     QCOMPARE(f.main->state().currentSides, qint16(6)); // though no size is ticked
     QCOMPARE(f.roller().variables().dieSides, qint16(6));
-    QCOMPARE(r.subWindow()->windowIcon().pixmap(32, 32).toImage(),
+    QCOMPARE(f.roller().subWindow()->windowIcon().pixmap(32, 32).toImage(),
              f.main->windowIcon().pixmap(32, 32).toImage());
-    for (QWidget *c : r.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(r.rect().contains(c->geometry()), qPrintable(c->objectName()));
+    QCOMPARE(f.w<QCheckBox>("chkSixes")->toolTip(), QStringLiteral("If you wish to re-roll sixes, click here"));
+    QCOMPARE(f.w<QCheckBox>("chkSuccess")->toolTip(), QStringLiteral("If you wish to perform a success test, click here"));
+    QCOMPARE(f.box("txtBonus")->toolTip(), QStringLiteral("Enter any bonuses or modifiers here"));
+    QVERIFY(f.w<QPushButton>("cmdRoll")->isDefault());
+    QCOMPARE(f.w<QLabel>("Label1")->buddy(), f.box("txtBonus"));
     // Nothing ticked: the roll says so and lists nothing.
     f.click(f.w("cmdRoll"));
     QCOMPARE(f.asked(), QStringList{"message:You must select dice to roll."});
     QVERIFY(f.lines("lstResults").isEmpty());
+}
+
+void TestMultiRoller::asDesigned_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height; in the frame: relative to it
+    QTest::addColumn<QString>("widest"); // what a box or list must show whole
+    const QString count = QStringLiteral("32767");
+    auto row = [](const char *name, const char *caption, int l, int t, int w, int h, const QString &widest = {}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << QRect(l, t, w, h) << widest;
+    };
+    row("frmMultCubeteer", "Multiple Dice Sides per Roll", 0, 0, 4590, 4365); // loaded at 0, 0
+    row("fraDieSides", "Sides on the Die", 240, 120, 2535, 1935);
+    row("chkDieSide_4", "&4", 240, 360, 495, 255);
+    row("txtDiceNum_4", "", 720, 360, 375, 285, count);
+    row("chkDieSide_6", "&6", 240, 720, 495, 255);
+    row("txtDiceNum_6", "", 720, 720, 375, 285, count);
+    row("chkDieSide_8", "&8", 240, 1080, 495, 255);
+    row("txtDiceNum_8", "", 720, 1080, 375, 285, count);
+    row("chkDieSide_10", "&10", 1320, 360, 495, 255);
+    row("txtDiceNum_10", "", 1920, 360, 375, 285, count);
+    row("chkDieSide_20", "&20", 1320, 720, 495, 255);
+    row("txtDiceNum_20", "", 1920, 720, 375, 285, count);
+    row("chkDieSide_100", "1&00", 1320, 1080, 615, 255);
+    row("txtDiceNum_100", "", 1920, 1080, 375, 285, count);
+    row("chkDieSide_101", "&Other", 240, 1440, 735, 255);
+    row("txtOtherSide", "", 960, 1440, 855, 285, count);
+    row("txtDiceNum_101", "", 1920, 1440, 375, 285, count);
+    row("chkSixes", "Reroll &sixes?", 960, 2160, 1215, 255);
+    row("chkSuccess", "&Perform success test?", 480, 2520, 1935, 255);
+    row("Label1", "&Modifiers:", 480, 2880, 855, 255);
+    row("txtBonus", "0", 600, 3240, 615, 285, QStringLiteral("-32767"));
+    row("lblTotal", "Total of rolls:", 1440, 2880, 1095, 255);
+    row("txtTotal", "", 1680, 3240, 615, 255);
+    row("Label4", "Results:", 3000, 120, 615, 255);
+    // The widest lines: a group of the most dice of the most sides, and its total.
+    row("lstResults", "", 3000, 360, 1335, 3180, QStringLiteral("** 32767 d32767 **|Total - 1073676289"));
+    row("cmdRoll", "&Roll Dice", 240, 3720, 855, 495);
+    row("cmdClrRes", "&Clear Results", 1320, 3720, 855, 495);
+    row("cmdClear", "R&eset Form", 2400, 3720, 855, 495);
+    row("cmdExit", "E&xit", 3480, 3720, 855, 495);
+}
+
+void TestMultiRoller::asDesigned()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    QFETCH(QString, widest);
+    MultiFixture f;
+    const QString wrong = control.startsWith(u"frm") ? design::checkWindow(&f.roller(), caption, twips)
+                                                      : design::check(f.w(qPrintable(control)), caption, twips, widest);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestMultiRoller::tabOrder()
+{
+    MultiFixture f;
+    for (int i : {4, 6, 8, 10, 20, 100, 101})
+        f.click(f.size(i)); // every box enabled
+    f.paste(f.box("txtOtherSide"), QStringLiteral("6"));
+    const QStringList order{"chkDieSide_4", "txtDiceNum_4", "chkDieSide_6", "txtDiceNum_6", "chkDieSide_8",
+                            "txtDiceNum_8", "chkDieSide_10", "txtDiceNum_10", "chkDieSide_20", "txtDiceNum_20",
+                            "chkDieSide_100", "txtDiceNum_100", "chkDieSide_101", "txtOtherSide", "txtDiceNum_101",
+                            "chkSixes", "chkSuccess", "txtBonus", "lstResults", "cmdRoll", "cmdClrRes", "cmdClear",
+                            "cmdExit", "chkDieSide_4"};
+    QCOMPARE(design::tabVisits(f.size(4), int(order.size()) - 1), order);
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+}
+
+void TestMultiRoller::tickingASizeFocusesItsBox_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("4") << 4 << "txtDiceNum_4";
+    QTest::newRow("6") << 6 << "txtDiceNum_6";
+    QTest::newRow("8") << 8 << "txtDiceNum_8";
+    QTest::newRow("10") << 10 << "txtDiceNum_10";
+    QTest::newRow("20") << 20 << "txtDiceNum_20";
+    QTest::newRow("100") << 100 << "txtDiceNum_100";
+    QTest::newRow("Other: its sides box") << 101 << "txtOtherSide";
+}
+
+void TestMultiRoller::tickingASizeFocusesItsBox()
+{
+    QFETCH(int, size);
+    QFETCH(QString, focused);
+    MultiFixture f;
+    f.focus(f.box("txtBonus"));
+    f.click(f.size(size));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QVERIFY(QApplication::focusWidget()->isEnabled());
+    // Unticked, the box goes off and the focus stays where the click put it.
+    f.click(f.size(size));
+    QVERIFY(!f.box(qPrintable(focused))->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), f.size(size));
+}
+
+void TestMultiRoller::rerollBoxFollowsTheSixBox_data()
+{
+    QTest::addColumn<QList<int>>("clicks"); // size boxes clicked in turn
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("6 ticked") << QList<int>{6} << true;
+    QTest::newRow("6 ticked and unticked") << QList<int>{6, 6} << false;
+    for (int i : {4, 8, 10, 20, 100, 101}) {
+        const QByteArray n = QByteArray::number(i);
+        QTest::newRow(n + " ticked") << QList<int>{i} << false;
+        QTest::newRow("6, then " + n + " ticked") << QList<int>{6, i} << true;
+        QTest::newRow("6 and " + n + " ticked, " + n + " unticked") << QList<int>{6, i, i} << true;
+        QTest::newRow(n + " and 6 ticked, 6 unticked") << QList<int>{i, 6, 6} << false;
+    }
+    QTest::newRow("every size but 6") << QList<int>{4, 8, 10, 20, 100, 101} << false;
+}
+
+void TestMultiRoller::rerollBoxFollowsTheSixBox()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, enabled);
+    MultiFixture f;
+    for (int i : clicks)
+        f.click(f.size(i));
+    auto *sixes = f.w<QCheckBox>("chkSixes");
+    QCOMPARE(sixes->isEnabled(), enabled);
+    QVERIFY(!sixes->isChecked()); // a size box never ticks it
+}
+
+void TestMultiRoller::countChangeCheck_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("prompts"); // "This value must be a number.", answered 7
+    QTest::addColumn<int>("diceToRoll");
+    for (int i : {4, 6, 8, 10, 20, 100, 101}) {
+        const QByteArray n = QByteArray::number(i);
+        QTest::newRow(n + ": 0 alone") << i << "0" << true << 7;
+        QTest::newRow(n + ": 3") << i << "3" << false << 3;
+    }
+    QTest::newRow("minus sign first") << 8 << "-3" << true << 7;
+    QTest::newRow("blank before 5") << 8 << " 5" << true << 7;
+    QTest::newRow("letter") << 8 << "x" << true << 7;
+    QTest::newRow("05") << 8 << "05" << false << 5;
+    QTest::newRow("0.7") << 8 << "0.7" << false << 1;
+    QTest::newRow("0.5 half to even") << 8 << "0.5" << false << 0;
+    QTest::newRow("2.5 half to even") << 8 << "2.5" << false << 2;
+}
+
+void TestMultiRoller::countChangeCheck()
+{
+    QFETCH(int, size);
+    QFETCH(QString, typed);
+    QFETCH(bool, prompts);
+    QFETCH(int, diceToRoll);
+    MultiFixture f;
+    if (size == 101) {
+        f.click(f.size(101));
+        f.paste(f.box("txtOtherSide"), QStringLiteral("12"));
+    } else {
+        f.click(f.size(size));
+    }
+    if (prompts)
+        f.fakes.dialogs.answerInput(QStringLiteral("7"));
+    f.paste(f.count(size), typed);
+    if (prompts) {
+        QCOMPARE(f.fakes.dialogs.asked.size(), 1);
+        QCOMPARE(f.fakes.dialogs.asked[0].text, QStringLiteral("This value must be a number."));
+        QCOMPARE(f.fakes.dialogs.asked[0].defaultText, typed);
+        QCOMPARE(f.count(size)->text(), QStringLiteral("7"));
+    } else {
+        QVERIFY(f.fakes.dialogs.asked.isEmpty());
+        QCOMPARE(f.count(size)->text(), typed);
+    }
+    QCOMPARE(f.roller().variables().diceToRoll, qint16(diceToRoll));
 }
 
 void TestMultiRoller::rollsOneGroupPerSize()
@@ -431,7 +612,7 @@ void TestMultiRoller::resetFormEndState()
     f.click(f.w("cmdRoll"));
     QCOMPARE(f.total(), QStringLiteral("6"));
     f.shortcut(Qt::Key_F4);
-    for (int i : MultiRoller::sizes) {
+    for (int i : {4, 6, 8, 10, 20, 100, 101}) {
         QVERIFY(!f.size(i)->isChecked());
         QVERIFY(!f.count(i)->isEnabled());
         QVERIFY(f.count(i)->text().isEmpty());

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "tests/support/appfixture.h"
+#include "tests/support/design.h"
 #include "roles/sharedstate.h"
 
 class TestSingleRoller : public QObject {
@@ -13,6 +14,9 @@ class TestSingleRoller : public QObject {
 
 private Q_SLOTS:
     void startsAsLoaded();
+    void asDesigned_data();
+    void asDesigned();
+    void tabOrder();
     void rollsOneSixSidedDieByDefault_data();
     void rollsOneSixSidedDieByDefault();
     void rerollsSixes_data();
@@ -79,18 +83,75 @@ void TestSingleRoller::startsAsLoaded()
     QVERIFY(f.total().isEmpty());
     QCOMPARE(r.variables().dieSides, qint16(6));
     QCOMPARE(f.main->state().currentSides, qint16(6));
-    // Captions, access keys and tool tips as designed.
-    QCOMPARE(f.w<QPushButton>("cmdRoll")->text(), QStringLiteral("&Roll Dice"));
-    QCOMPARE(f.w<QPushButton>("cmdClrRes")->text(), QStringLiteral("&Clear Results"));
-    QCOMPARE(f.w<QPushButton>("cmdClear")->text(), QStringLiteral("R&eset Form"));
-    QCOMPARE(f.w<QPushButton>("cmdExit")->text(), QStringLiteral("E&xit"));
+    // Access keys and tool tips as designed.
     QCOMPARE(f.w<QCheckBox>("chkSixes")->toolTip(), QStringLiteral("If you wish to re-roll sixes, click here"));
     QCOMPARE(f.box("txtDiceNum")->toolTip(), QStringLiteral("Enter the number of dice you wish to roll"));
     QCOMPARE(f.w<QLabel>("Label2")->buddy(), f.box("txtDiceNum"));
     QCOMPARE(f.w<QLabel>("Label1")->buddy(), f.box("txtBonus"));
-    // Every control fits inside the client area.
-    for (QWidget *c : r.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(r.rect().contains(c->geometry()), qPrintable(c->objectName()));
+}
+
+void TestSingleRoller::asDesigned_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height; in the frame: relative to it
+    QTest::addColumn<QString>("widest"); // what a box or list must show whole
+    const QString number = QStringLiteral("32767");
+    auto row = [](const char *name, const char *caption, int l, int t, int w, int h, const QString &widest = {}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << QRect(l, t, w, h) << widest;
+    };
+    row("frmCubeteer", "One Dice Side per Roll", 0, 0, 4230, 4365); // loaded at 0, 0
+    row("fraDieSides", "Sides on the Die", 480, 120, 2175, 1935);
+    row("opt4", "&4", 360, 360, 495, 255);
+    row("opt6", "&6", 360, 720, 495, 255);
+    row("opt8", "&8", 360, 1080, 495, 255);
+    row("opt10", "&10", 1200, 360, 495, 255);
+    row("opt20", "&20", 1200, 720, 495, 255);
+    row("opt100", "1&00", 1200, 1080, 615, 255);
+    row("optOther", "&Other", 360, 1440, 735, 255);
+    row("txtDiceSides", "", 1200, 1440, 615, 285, number);
+    row("Label2", "&Number of dice to roll:", 480, 2280, 1575, 255);
+    row("txtDiceNum", "1", 2160, 2280, 615, 285, number);
+    row("Label1", "&Modifiers:", 3120, 2280, 855, 255);
+    row("txtBonus", "0", 3240, 2520, 615, 285, QStringLiteral("-32767"));
+    row("chkSixes", "Reroll &sixes?", 1080, 2760, 1215, 255);
+    row("lblTotal", "Total of rolls:", 3000, 3000, 1095, 255);
+    row("chkSuccess", "&Perform success test?", 600, 3240, 1935, 255);
+    row("txtTotal", "", 3240, 3240, 615, 255);
+    row("Label4", "Results:", 3240, 120, 615, 255);
+    row("lstResults", "", 3240, 360, 615, 1620, number);
+    row("cmdRoll", "&Roll Dice", 240, 3720, 855, 495);
+    row("cmdClrRes", "&Clear Results", 1200, 3720, 855, 495);
+    row("cmdClear", "R&eset Form", 2160, 3720, 855, 495);
+    row("cmdExit", "E&xit", 3120, 3720, 855, 495);
+}
+
+void TestSingleRoller::asDesigned()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    QFETCH(QString, widest);
+    AppFixture f;
+    f.click(f.w("optOther")); // the sides box as it shows once enabled
+    const QString wrong = control.startsWith(u"frm") ? design::checkWindow(&f.roller(), caption, twips)
+                                                      : design::check(f.w(qPrintable(control)), caption, twips, widest);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // The scroll bar lies over the right end of the count box.
+    const QRect bar = f.w("VScroll1")->geometry();
+    QCOMPARE(bar.size(), QSize(17, 17));
+    QCOMPARE(bar.right(), f.box("txtDiceNum")->geometry().right());
+    QCOMPARE(bar.top(), f.box("txtDiceNum")->geometry().top());
+}
+
+void TestSingleRoller::tabOrder()
+{
+    AppFixture f;
+    f.click(f.w("optOther"));
+    f.paste(f.box("txtDiceSides"), QStringLiteral("6"));
+    const QStringList order{"optOther", "txtDiceSides", "txtDiceNum", "txtBonus", "chkSixes", "chkSuccess",
+                            "lstResults", "cmdRoll", "cmdClrRes", "cmdClear", "cmdExit", "optOther"};
+    QCOMPARE(design::tabVisits(f.w("optOther"), int(order.size()) - 1), order);
 }
 
 void TestSingleRoller::rollsOneSixSidedDieByDefault_data()

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "tests/support/appfixture.h"
+#include "tests/support/design.h"
 #include "roles/sharedstate.h"
 
 namespace {
@@ -27,6 +28,9 @@ class TestSuccessWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void asDesigned_data();
+    void asDesigned();
+    void tabOrder();
     void firstTickPlacesWindowBeside_data();
     void firstTickPlacesWindowBeside();
     void mainWindowGrowsToHoldIt_data();
@@ -48,6 +52,57 @@ private Q_SLOTS:
     void clearResults();
     void resetHidesWindowKeepsTarget();
 };
+
+void TestSuccessWindow::asDesigned_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips"); // left, top, width, height, relative to the frame holding it
+    QTest::addColumn<QString>("widest"); // what a box or list must show whole
+    auto row = [](const char *name, const char *caption, int l, int t, int w, int h, const QString &widest = {}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << QRect(l, t, w, h) << widest;
+    };
+    row("frmSuccessTest", "Success Test", -1, 0, 3270, 4365); // left: 5 twips right of the roller
+    row("Frame1", "Success Test", 120, 120, 3015, 4095);
+    row("lblTargetNum", "&Target Number:", 600, 360, 1215, 255);
+    row("txtTargetNum", "2", 1800, 360, 615, 285, QStringLiteral("32767"));
+    row("fraOptions", "", 480, 720, 2055, 975);
+    row("optGreat", "&Greater than target", 240, 240, 1695, 255);
+    row("optLess", "&Less than target", 240, 600, 1575, 255);
+    row("lblSuccess", "Successes:", 480, 1800, 855, 255);
+    row("lblFailures", "Failures:", 1680, 1800, 855, 255);
+    row("lstSuccess", "", 600, 2040, 615, 1230, QStringLiteral("32767"));
+    row("lstFailure", "", 1800, 2040, 615, 1230, QStringLiteral("32767"));
+    row("txtSuccess", "", 120, 3480, 2775, 255);
+    row("lblRatio", "", 120, 3720, 2775, 255);
+}
+
+void TestSuccessWindow::asDesigned()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+    QFETCH(QString, widest);
+    SuccessFixture f;
+    f.tick();
+    SuccessWindow *s = f.main->successWindow();
+    const RollerWindow &r = f.roller();
+    if (twips.x() < 0)
+        twips.moveLeft(int(r.widthTwips() + r.leftTwips()) + 5);
+    const QString wrong = control.startsWith(u"frm") ? design::checkWindow(s, caption, twips)
+                                                      : design::check(f.w(qPrintable(control)), caption, twips, widest);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestSuccessWindow::tabOrder()
+{
+    SuccessFixture f;
+    f.tick();
+    const QStringList order{"txtTargetNum", "optGreat", "lstSuccess", "lstFailure"};
+    QCOMPARE(design::tabVisits(f.target(), 3), order);
+    f.click(f.w("optLess"));
+    QCOMPARE(design::tabVisits(f.target(), 1), (QStringList{"txtTargetNum", "optLess"}));
+}
 
 void TestSuccessWindow::firstTickPlacesWindowBeside_data()
 {
@@ -77,15 +132,11 @@ void TestSuccessWindow::firstTickPlacesWindowBeside()
     QCOMPARE(QApplication::focusWidget(), f.target());
     QCOMPARE(f.target()->selectedText(), QStringLiteral("2"));
     QVERIFY(f.w<QRadioButton>("optGreat")->isChecked());
-    QCOMPARE(f.w<QRadioButton>("optGreat")->text(), QStringLiteral("&Greater than target"));
-    QCOMPARE(f.w<QRadioButton>("optLess")->text(), QStringLiteral("&Less than target"));
     QCOMPARE(f.target()->toolTip(), QStringLiteral("Enter a target number of 2 or greater here"));
     QCOMPARE(f.w<QLabel>("lblTargetNum")->buddy(), f.target());
     f.focus(f.w("lstSuccess"));
     f.click(f.w("lblTargetNum"));
     QCOMPARE(QApplication::focusWidget(), f.target());
-    for (QWidget *c : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        QVERIFY2(s->rect().contains(c->geometry()), qPrintable(c->objectName()));
 }
 
 void TestSuccessWindow::mainWindowGrowsToHoldIt_data()
