@@ -26,6 +26,17 @@ struct HelpFixture : AppFixture {
         return found;
     }
     void openHelp() { shortcut(Qt::Key_F1); }
+    // Help by F1, About by its menu item.
+    Form *open(const QString &window)
+    {
+        if (window == u"frmHelp") {
+            openHelp();
+            return help();
+        }
+        item("mnuAbout")->trigger();
+        settle();
+        return main->aboutWindow();
+    }
     void pressInHelp(const char *button) { click(in(help(), button)); }
     // The working windows shown now.
     QStringList shown() const
@@ -177,14 +188,9 @@ void TestHelp::asDesigned()
     QFETCH(QRect, twips);
     QFETCH(QString, widest);
     HelpFixture f;
-    Form *form = nullptr;
-    if (window == u"frmHelp") {
-        f.openHelp();
-        form = f.help();
-    } else {
-        f.item("mnuAbout")->trigger();
-        f.settle();
-        form = f.main->aboutWindow();
+    Form *form = f.open(window);
+    QVERIFY(form && form->isVisible());
+    if (window == u"frmAbout") {
         // Centred on the 1280 x 1024 screen, to the pixel.
         const QRect outer = form->frameWidget()->frameGeometry();
         QVERIFY(std::abs(2 * outer.x() + outer.width() - 1280) <= 1);
@@ -196,7 +202,6 @@ void TestHelp::asDesigned()
             return;
         }
     }
-    QVERIFY(form && form->isVisible());
     QCOMPARE(form->objectName(), window);
     const QString wrong = control == window ? design::checkWindow(form, caption, twips)
                                             : design::check(f.in(form, qPrintable(control)), caption, twips, widest);
@@ -218,15 +223,7 @@ void TestHelp::tabOrder()
     QFETCH(QString, window);
     QFETCH(QStringList, order);
     HelpFixture f;
-    QWidget *form = nullptr;
-    if (window == u"frmHelp") {
-        f.openHelp();
-        form = f.help();
-    } else {
-        f.item("mnuAbout")->trigger();
-        f.settle();
-        form = f.main->aboutWindow();
-    }
+    QWidget *form = f.open(window);
     QCOMPARE(design::tabVisits(f.in(form, qPrintable(order.first())), int(order.size()) - 1), order);
 }
 
