@@ -236,7 +236,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        auto *button = static_cast<QAbstractButton *>(watched);
+        // Not while the button is being destroyed: it is a plain widget then.
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button)
+            return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

@@ -494,6 +494,15 @@ private:
 class TestRandom : public QObject {
     Q_OBJECT
 
+public:
+    // A long run by hand outlasts Qt Test's five minutes for one test
+    // function; the watchdog still ends any step that hangs.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    }
+
 private Q_SLOTS:
     void randomPlayer_data();
     void randomPlayer();
