@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "platform/accessibles.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "platform/textservices.h"
@@ -300,9 +301,9 @@ public:
 QAccessibleInterface *decorativeFactory(const QString &, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
-    if (w && w->property("cubeteerDecorative").toBool())
+    if (w && isDecorative(w))
         return new DecorativeAccessible(w);
-    return nullptr;
+    return programAccessible(object);
 }
 
 QWidget *create(const ControlRow &c, QWidget *parent)
@@ -552,7 +553,12 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
                        twips::toPixels(c.height));
         if (c.toolTip)
             w->setToolTip(QString::fromUtf8(c.toolTip));
-        if (c.accessible)
+        // A label reads as its own text: what the table says of it describes it.
+        if (c.accessible && (c.style & Quiet))
+            makeQuiet(w, QString::fromUtf8(c.accessible));
+        else if (c.accessible && qobject_cast<QLabel *>(w))
+            w->setAccessibleDescription(QString::fromUtf8(c.accessible));
+        else if (c.accessible)
             w->setAccessibleName(QString::fromUtf8(c.accessible));
         if (c.font) {
             const QStringList f = QString::fromLatin1(c.font).split(u',');
@@ -574,7 +580,7 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
         }
         if (c.style & Decorative) {
             w->setFocusPolicy(Qt::NoFocus);
-            w->setProperty("cubeteerDecorative", true);
+            makeDecorative(w);
         }
         if (auto *button = qobject_cast<QAbstractButton *>(w))
             button->installEventFilter(press);
@@ -628,6 +634,10 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             }
         }
     }
+    // A caption without an access key that names a figure.
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].label)
+            static_cast<QLabel *>(byName.value(QString::fromLatin1(table[i].label)))->setBuddy(made[qsizetype(i)]);
     // Containers, then the window, hold every control whole.
     for (QWidget *w : made)
         if (qobject_cast<QGroupBox *>(w))

@@ -1,0 +1,27 @@
+#pragma once
+// What assistive technology reads of the program where Qt's own reading says
+// too little or too much: windows with the roles a screen reader expects,
+// the alarm's alert with its message, combo boxes named for what they hold,
+// a figure that changes too often to be announced, and decorative parts left
+// out of the tree altogether (their children, if any, belong to the control
+// around them).
+
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+class QWidget;
+
+// The program's interface for `object`, or null to leave it to Qt.
+QAccessibleInterface *programAccessible(QObject *object);
+
+// A window that alerts: read as an alert, named by its message.
+void markAsAlert(QWidget *window, const QString &message);
+
+// A label whose changes are not announced, as a clock's seconds would be
+// noise: it is read as its text when asked, and `what` describes it.
+void makeQuiet(QWidget *label, const QString &what);
+
+// Hidden from assistive technology: not in the tree at all.
+void makeDecorative(QWidget *w);
+bool isDecorative(const QWidget *w);
