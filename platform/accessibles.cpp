@@ -233,16 +233,16 @@ public:
     }
 };
 
-// Named for what it holds ("Hour"), with what it shows as its value; Qt on
-// Linux would name it by its value.
-class NamedComboAccessible final : public QAccessibleWidget {
+// Named for what it holds ("Hour") when its window's table says so, with
+// what it shows as its value; Qt on Linux would name it by its value only.
+class ComboAccessible final : public QAccessibleWidget {
 public:
-    explicit NamedComboAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit ComboAccessible(QComboBox *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return widget()->accessibleName();
+            return widget()->accessibleName().isEmpty() ? combo()->currentText() : widget()->accessibleName();
         if (t == QAccessible::Value)
             return combo()->currentText();
         return QAccessibleWidget::text(t);
@@ -328,8 +328,8 @@ QAccessibleInterface *programAccessible(QObject *object)
         return new ChildWindowAccessible(sub);
     if (auto *label = qobject_cast<QLabel *>(w); label && w->property(quietProperty).toBool())
         return new QuietLabelAccessible(label);
-    if (auto *combo = qobject_cast<QComboBox *>(w); combo && !w->accessibleName().isEmpty())
-        return new NamedComboAccessible(combo);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return new ComboAccessible(combo);
     if (!w->isWindow() && w->parentWidget() && isDecorative(w->parentWidget()))
         return new LiftedAccessible(w);
     return nullptr;

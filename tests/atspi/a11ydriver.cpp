@@ -55,7 +55,14 @@ QString run(FakeServices &fakes, MainWindow &main, const QString &line)
             fakes.random.queueFaces(v[0].toInt(), {v[i].toInt()});
     } else if (command == u"key") {
         const int key = QKeySequence::fromString(rest)[0].toCombined();
-        QWindow *target = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : main.windowHandle();
+        // No window manager gives the main window back its activation.
+        QWidget *active = QApplication::activeWindow();
+        if (!active || !active->isVisible()) {
+            main.activateWindow();
+            QTest::qWaitForWindowActive(&main, 2000);
+            active = &main;
+        }
+        QWindow *target = active->windowHandle();
         QTest::keyClick(target, Qt::Key(key));
     } else if (command == u"click") {
         QWidget *w = visibleNamed(rest);

@@ -18,9 +18,21 @@ import time
 STEP_SECONDS = 15
 
 
+children = []
+
+
 def fail(message):
     print("FAIL: " + message, flush=True)
-    sys.exit(1)
+    stop(children)
+    os._exit(1)
+
+
+def stop(processes):
+    for p in processes:
+        try:
+            os.killpg(p.pid, 15) if p.pid == os.getpgid(p.pid) else p.terminate()
+        except ProcessLookupError:
+            pass
 
 
 def pump_until(ready, what, seconds=STEP_SECONDS):
@@ -43,7 +55,10 @@ def start_bus():
     for command in (["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], ["/usr/libexec/at-spi2-registryd"]):
         if not os.access(command[0], os.X_OK):
             fail("%s is missing: tools/setup installs at-spi2-core" % command[0])
-        helpers.append(subprocess.Popen(command))
+        # A group of its own: the launcher's bus goes with it.
+        helpers.append(subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True))
+        children.append(helpers[-1])
         if command[0].endswith("launcher"):
             end = time.monotonic() + STEP_SECONDS
             while subprocess.call(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
@@ -55,7 +70,24 @@ def start_bus():
     return helpers
 
 
+def start_display():
+    """Qt's offscreen platform has no accessibility bridge: an X server of its own."""
+    if not os.access("/usr/bin/Xvfb", os.X_OK):
+        fail("/usr/bin/Xvfb is missing: tools/setup installs xvfb")
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["/usr/bin/Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    children.append(server)
+    os.close(write_end)
+    number = os.read(read_end, 16).decode().strip()
+    if not number:
+        fail("Xvfb did not start")
+    return ":" + number
+
+
 helpers = start_bus()
+display = start_display()
 try:
     import pyatspi
     from gi.repository import GLib
@@ -74,8 +106,10 @@ def on_event(event):
 
 pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
 
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
+           DISPLAY=display)
 driver = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env, text=True)
+children.append(driver)
 answers = queue.Queue()
 threading.Thread(target=lambda: [answers.put(line.strip()) for line in driver.stdout], daemon=True).start()
 
@@ -121,10 +155,21 @@ def windows():
     return [w for w in application if w is not None]
 
 
+WINDOW_ROLES = ("frame", "dialog", "window", "alert")
+
+
 def window(name, seconds=STEP_SECONDS):
-    return pump_until(lambda: next((w for w in windows() if w.name == name), None),
-                      'a window named "%s" (there are %s)' % (name, [(w.name, w.getRoleName()) for w in windows()]),
-                      seconds)
+    """A window of its own, or a child window of the main window."""
+    def found():
+        for w in windows():
+            if w.name == name:
+                return w
+            for node in walk(w):
+                if node.getRoleName() in WINDOW_ROLES and node.name == name:
+                    return node
+        return None
+    return pump_until(found, 'a window named "%s" (there are %s)'
+                      % (name, [(w.name, w.getRoleName()) for w in windows()]), seconds)
 
 
 def find(root, role, name):
@@ -161,7 +206,7 @@ def value(node):
 
 def every_window_reads_well():
     for w in windows():
-        check('the role of the window "%s"' % w.name, w.getRoleName() in ("frame", "dialog", "window", "alert"), True)
+        check('the role of the window "%s"' % w.name, w.getRoleName() in WINDOW_ROLES, True)
         for node in walk(w):
             role, name = node.getRoleName(), node.name
             where = '%s "%s" in "%s"' % (role, name, w.name)
@@ -194,7 +239,8 @@ find(main, "check box", "Reroll sixes?")
 find(main, "check box", "Perform success test?")
 find(main, "list", "Results")
 total = the_label_of(main, "Total of rolls:")
-check("the total at the start", total.name, "")
+# Empty, it reads as its caption.
+check("the total at the start", total.name, "Total of rolls:")
 every_window_reads_well()
 
 # F2 rolls: the total reads as the new total, and its change was announced.
@@ -287,6 +333,5 @@ every_window_reads_well()
 
 driver.stdin.close()
 driver.wait(timeout=STEP_SECONDS)
-for helper in helpers:
-    helper.terminate()
+stop(children)
 print("PASS: every window read on the accessibility bus", flush=True)
