@@ -13,7 +13,7 @@
 namespace {
 
 const ControlRow kControls[] = {
-    {"Frame1", Kind::Frame, "", 150, 60, 5496, 2712},
+    {"Frame1", Kind::Frame, "", 150, 60, 5496, 2712, nullptr, nullptr, Decorative},
     {"lblProductName", Kind::Label, "Product", 720, 240, 3915, 765, "Frame1", nullptr, AutoSize},
     {"lblPlatform", Kind::Label, "for Windows 95", 2670, 1080, 2340, 360, "Frame1", nullptr,
      RightAligned | AutoSize},

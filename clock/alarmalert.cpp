@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -95,6 +96,8 @@ void AlarmAlert::startRinging()
     m_beepTimer->start(1);
     m_bounce = bounce::State{};
     fitMessage(m_shell.state().alarmMessage);
+    // A screen reader reads the whole message, even one shown cut.
+    markAsAlert(this, m_shell.state().alarmMessage);
 }
 
 void AlarmAlert::fitMessage(const QString &message)

@@ -15,11 +15,11 @@ namespace {
 
 constexpr ControlRow controls[] = {
     {"Label1", Kind::Label, "&Hour:", 735, 120, 615, 255, nullptr, nullptr, Centred},
-    {"cboHour", Kind::Combo, "00", 735, 361, 612, 420, nullptr, nullptr, Plain, "00", nullptr, "MS Sans Serif,12"},
+    {"cboHour", Kind::Combo, "00", 735, 361, 612, 420, nullptr, nullptr, Plain, "00", "Hour", "MS Sans Serif,12"},
     {"lblColon", Kind::Label, ":", 1335, 360, 255, 375, nullptr, nullptr, Centred | Decorative, nullptr, nullptr,
      "MS Sans Serif,13.5,bold"},
     {"Label2", Kind::Label, "&Minute:", 1575, 120, 615, 255, nullptr, nullptr, Centred},
-    {"cboMins", Kind::Combo, "00", 1575, 361, 612, 420, nullptr, nullptr, Plain, "00", nullptr, "MS Sans Serif,12"},
+    {"cboMins", Kind::Combo, "00", 1575, 361, 612, 420, nullptr, nullptr, Plain, "00", "Minute", "MS Sans Serif,12"},
     {"optAM", Kind::Option, "&AM", 2400, 360, 615, 255},
     {"optPM", Kind::Option, "&PM", 2400, 600, 615, 255},
     {"lblTime", Kind::Label, "23:30", 1290, 960, 795, 360, nullptr, nullptr, Centred | AutoSize, nullptr,

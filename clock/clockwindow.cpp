@@ -20,7 +20,7 @@ namespace {
 constexpr ControlRow controls[] = {
     {"fraTime", Kind::Frame, "Current Time", 120, 0, 3972, 852, nullptr, nullptr, Plain, nullptr, nullptr,
      "Comic Sans MS,7.5"},
-    {"lblTime", Kind::Label, "Saturday  23:33:33", 90, 240, 3795, 525, "fraTime", nullptr, Centred, nullptr,
+    {"lblTime", Kind::Label, "Saturday  23:33:33", 90, 240, 3795, 525, "fraTime", nullptr, Centred | Quiet, nullptr,
      "Current time", "Comic Sans MS,18,bold"},
 };
 

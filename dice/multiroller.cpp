@@ -40,7 +40,7 @@ constexpr ControlRow controls[] = {
      "-32767"},
     {"lblTotal", Kind::Label, "Total of rolls:", 1440, 2880, 1095, 255, nullptr, nullptr, Centred},
     {"txtTotal", Kind::Figure, "", 1680, 3240, 615, 255, nullptr, nullptr, Bordered | Centred, nullptr,
-     "Total of rolls"},
+     "Total of rolls", nullptr, "lblTotal"},
     {"Label4", Kind::Label, "Results:", 3000, 120, 615, 255, nullptr, nullptr, Centred},
     // The widest lines: a group of the most dice of the most sides, and its
     // total, every die showing its most.

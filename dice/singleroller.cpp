@@ -36,7 +36,7 @@ constexpr ControlRow controls[] = {
     {"chkSuccess", Kind::Check, "&Perform success test?", 600, 3240, 1935, 255, nullptr,
      "If you wish to perform a success test, click here", CaptionLeft | BlackText},
     {"txtTotal", Kind::Figure, "", 3240, 3240, 615, 255, nullptr, nullptr, Bordered | Centred, nullptr,
-     "Total of rolls"},
+     "Total of rolls", nullptr, "lblTotal"},
     {"Label4", Kind::Label, "Results:", 3240, 120, 615, 255, nullptr, nullptr, Centred},
     {"lstResults", Kind::List, "", 3240, 360, 615, 1620, nullptr, nullptr, Plain, "32767", "Results"},
     {"cmdRoll", Kind::Button, "&Roll Dice", 240, 3720, 855, 495},

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "help/callouts.h"
 #include "platform/controls.h"
 #include "roles/shell.h"
 
@@ -12,6 +13,9 @@ PicturePage::PicturePage(Shell &shell, const help::PageRow &row)
       m_picture(QStringLiteral(":/help/") + QString::fromLatin1(row.file))
 {
     setClientSize(row.width, row.height);
+    // Its picture told, for a player who cannot see it.
+    setAccessibleName(help::calloutText(row.file, "title"));
+    setAccessibleDescription(help::pictureDescription(row.file));
     const ControlRow label[] = {{row.label, Kind::Label, row.text, row.labelLeft, row.labelTop, row.labelWidth,
                                  row.labelHeight, nullptr, nullptr,
                                  unsigned(row.labelCentred ? Centred : Plain)

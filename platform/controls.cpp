@@ -100,6 +100,7 @@ void growForCaption(QWidget *w, const ControlRow &c)
 
 void buildControls(QWidget *form, std::span<const ControlRow> table)
 {
+    installAccessibility();
     // First every control at its designed place, so that one that grows
     // can make room among all its neighbours.
     QList<QWidget *> made;
@@ -115,7 +116,12 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
                        twips::toPixels(c.height));
         if (c.toolTip)
             w->setToolTip(QString::fromUtf8(c.toolTip));
-        if (c.accessible)
+        // A label reads as its own text: what the table says of it describes it.
+        if (c.accessible && (c.style & Quiet))
+            makeQuiet(w, QString::fromUtf8(c.accessible));
+        else if (c.accessible && qobject_cast<QLabel *>(w))
+            w->setAccessibleDescription(QString::fromUtf8(c.accessible));
+        else if (c.accessible)
             w->setAccessibleName(QString::fromUtf8(c.accessible));
         if (c.font) {
             const QStringList f = QString::fromLatin1(c.font).split(u',');
@@ -158,6 +164,10 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             }
         }
     }
+    // A caption without an access key that names a figure.
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].label)
+            static_cast<QLabel *>(byName.value(QString::fromLatin1(table[i].label)))->setBuddy(made[qsizetype(i)]);
     // Then each control's content decides its size.
     for (qsizetype i = 0; i < made.size(); ++i) {
         const ControlRow &c = table[size_t(i)];

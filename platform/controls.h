@@ -24,6 +24,7 @@ enum Style : unsigned {
     OverPrevious = 1u << 7,  // lies over the right end of the control before it
     Decorative = 1u << 8,    // does nothing: no focus, hidden from assistive technology
     WordWrap = 1u << 9,      // label whose text wraps, growing downwards
+    Quiet = 1u << 10,        // label whose changes are not announced (a clock's seconds)
 };
 
 struct ControlRow {
@@ -38,10 +39,13 @@ struct ControlRow {
     // list, its widest lines, separated by "|".
     const char *widest = nullptr;
     // What a screen reader calls a control that has no caption of its own
-    // and no label before it.
+    // and no label before it; a label reads as its text, and this describes it.
     const char *accessible = nullptr;
     // A face of its own: "Comic Sans MS,18,bold"; null: the window's.
     const char *font = nullptr;
+    // The caption, without an access key, that labels this control for a
+    // screen reader ("Total of rolls:" the total).
+    const char *label = nullptr;
 };
 
 // Creates the controls in table order (which is also the tab order). A

@@ -21,7 +21,7 @@ constexpr ControlRow controls[] = {
     {"lblTargetNum", Kind::Label, "&Target Number:", 600, 360, 1215, 255, "Frame1"},
     {"txtTargetNum", Kind::Text, "2", 1800, 360, 615, 285, "Frame1",
      "Enter a target number of 2 or greater here", Plain, "32767"},
-    {"fraOptions", Kind::Frame, "", 480, 720, 2055, 975, "Frame1"},
+    {"fraOptions", Kind::Frame, "", 480, 720, 2055, 975, "Frame1", nullptr, Decorative},
     {"optGreat", Kind::Option, "&Greater than target", 240, 240, 1695, 255, "fraOptions",
      "If you wish to test numbers greater than your target number, click here"},
     {"optLess", Kind::Option, "&Less than target", 240, 600, 1575, 255, "fraOptions",

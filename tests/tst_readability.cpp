@@ -301,30 +301,41 @@ void TestReadability::accessibleNames_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("results") << "lstResults" << "Results";
-    QTest::newRow("total") << "txtTotal" << "Total of rolls";
-    QTest::newRow("successes") << "lstSuccess" << "Successes";
-    QTest::newRow("failures") << "lstFailure" << "Failures";
-    QTest::newRow("summary") << "txtSuccess" << "Success summary";
-    QTest::newRow("ratio") << "lblRatio" << "Success ratio";
-    QTest::newRow("count box, from its label") << "txtDiceNum" << "Number of dice to roll:";
-    QTest::newRow("sides box") << "txtDiceSides" << "Other sides";
-    QTest::newRow("modifier box, from its label") << "txtBonus" << "Modifiers:";
-    QTest::newRow("target box, from its label") << "txtTargetNum" << "Target Number:";
+    // A figure reads as its value; what it is, its description says.
+    QTest::addColumn<QString>("description");
+    QTest::newRow("results") << "lstResults" << "Results" << "";
+    QTest::newRow("total") << "txtTotal" << "" << "Total of rolls";
+    QTest::newRow("successes") << "lstSuccess" << "Successes" << "";
+    QTest::newRow("failures") << "lstFailure" << "Failures" << "";
+    QTest::newRow("summary") << "txtSuccess" << "" << "Success summary";
+    QTest::newRow("ratio") << "lblRatio" << "" << "Success ratio";
+    QTest::newRow("count box, from its label") << "txtDiceNum" << "Number of dice to roll:" << "";
+    QTest::newRow("sides box") << "txtDiceSides" << "Other sides" << "";
+    QTest::newRow("modifier box, from its label") << "txtBonus" << "Modifiers:" << "";
+    QTest::newRow("target box, from its label") << "txtTargetNum" << "Target Number:" << "";
 }
 
 void TestReadability::accessibleNames()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
+    QFETCH(QString, description);
     Fixture f;
     f.tickSuccess();
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(f.w(control.toLatin1().constData()));
     QVERIFY(a);
-    QCOMPARE(a->text(QAccessible::Name), name);
-    // The scroll bar beside the count box only decorates.
+    if (!name.isEmpty())
+        QCOMPARE(a->text(QAccessible::Name), name);
+    if (!description.isEmpty())
+        QCOMPARE(a->text(QAccessible::Description), description);
+    // The scroll bar beside the count box only decorates: its window does
+    // not even list it.
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(f.w("VScroll1"));
-    QVERIFY(bar && bar->state().invisible);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.w("VScroll1")->parentWidget());
+    QVERIFY(bar && window);
+    QCOMPARE(window->indexOfChild(bar), -1);
+    for (int i = 0; i < window->childCount(); ++i)
+        QVERIFY(window->child(i)->object() != f.w("VScroll1"));
 }
 
 QTEST_MAIN(TestReadability)

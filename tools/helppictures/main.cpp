@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QStyleFactory>
+#include <QSet>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +33,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
+#include "help/callouts.h"
 #include "help/pages.h"
 #include "platform/appicon.h"
 #include "tests/support/fakes.h"
@@ -131,6 +133,16 @@ public:
         m_calloutFont.setPixelSize(12);
     }
 
+    // What the picture says of `part`, from the table a page reads too.
+    QString say(const char *part)
+    {
+        const QString text = help::calloutText(m_file.toLatin1().constData(), part);
+        if (text.isEmpty())
+            fail(QStringLiteral("%1 says nothing of %2").arg(m_file, QLatin1String(part)));
+        m_said.insert(QLatin1String(part));
+        return text;
+    }
+
     void title(const QString &text, QPoint at)
     {
         QFont f(QStringLiteral("Liberation Sans"));
@@ -216,6 +228,9 @@ public:
 
     void save()
     {
+        for (const help::Callout &c : help::callouts)
+            if (QLatin1String(c.picture) == m_file && !m_said.contains(QLatin1String(c.part)))
+                fail(QStringLiteral("%1 does not show its %2 callout").arg(m_file, QLatin1String(c.part)));
         m_painter.end();
         const QImage rgb = m_image.convertToFormat(QImage::Format_RGB888); // 24-bit colour
         if (!rgb.save(outDir + u'/' + m_file))
@@ -239,6 +254,7 @@ private:
     QPainter m_painter;
     QFont m_calloutFont;
     QStringList m_log;
+    QSet<QString> m_said;
 };
 
 // Where a control lands in a picture, with its main window's image drawn at
@@ -265,37 +281,33 @@ void mainPic()
     p.roll(6, {4, 2, 5});
     const QImage win = framed(&p.main, mainCaption, appIcon());
     Picture pic("mainpic.png", {880, 606});
-    pic.title(QStringLiteral("The Main Form: one size of die per roll"), {14, 10});
+    pic.title(pic.say("title"), {14, 10});
     const QPoint o(291, 120);
     pic.image(win, o);
     const MainWindow &m = p.main;
     pic.column(12, 268, 70, 590,
-               {{QStringLiteral("The menu bar: Action rolls, clears and resets; Options chooses the roller and "
-                                "shows the clock; Help brings you here."),
+               {{pic.say("mnuAction"),
                  atItem(m, o, "mnuAction")},
-                {QStringLiteral("The size of the dice: 4, 6, 8, 10, 20 or 100 sides."), at(m, p.roller("opt4"), o)},
-                {QStringLiteral("Other: type any number of sides, 2 or more, in the box beside it."),
+                {pic.say("opt4"), at(m, p.roller("opt4"), o)},
+                {pic.say("optOther"),
                  at(m, p.roller("optOther"), o)},
-                {QStringLiteral("How many dice to roll: one or more."), at(m, p.roller("txtDiceNum"), o)},
-                {QStringLiteral("Reroll sixes: every 6 is rolled again and added to its die. Only with "
-                                "six-sided dice."),
+                {pic.say("txtDiceNum"), at(m, p.roller("txtDiceNum"), o)},
+                {pic.say("chkSixes"),
                  at(m, p.roller("chkSixes"), o)},
-                {QStringLiteral("Perform success test: opens the Success Test window, which counts the dice "
-                                "that reach your target."),
+                {pic.say("chkSuccess"),
                  at(m, p.roller("chkSuccess"), o)},
-                {QStringLiteral("Roll Dice rolls them; Enter and F2 do the same."), at(m, p.roller("cmdRoll"), o)},
-                {QStringLiteral("Clear Results empties the list and starts a new total."),
+                {pic.say("cmdRoll"), at(m, p.roller("cmdRoll"), o)},
+                {pic.say("cmdClrRes"),
                  at(m, p.roller("cmdClrRes"), o)}});
     pic.column(600, 268, 70, 590,
-               {{QStringLiteral("The results: every die rolled, one a line."), at(m, p.roller("lstResults"), o)},
-                {QStringLiteral("The modifier, such as +2 or -1: it counts once in the total, typed before or "
-                                "after rolling."),
+               {{pic.say("lstResults"), at(m, p.roller("lstResults"), o)},
+                {pic.say("txtBonus"),
                  at(m, p.roller("txtBonus"), o)},
-                {QStringLiteral("The total of every die since the last clear, with the modifier."),
+                {pic.say("txtTotal"),
                  at(m, p.roller("txtTotal"), o)},
-                {QStringLiteral("Reset Form puts the window back as it was at the start."),
+                {pic.say("cmdClear"),
                  at(m, p.roller("cmdClear"), o)},
-                {QStringLiteral("Exit asks, then quits the program."), at(m, p.roller("cmdExit"), o)}});
+                {pic.say("cmdExit"), at(m, p.roller("cmdExit"), o)}});
     pic.save();
 }
 
@@ -314,32 +326,30 @@ void mainMult()
     settle();
     const QImage win = framed(&p.main, mainCaption, appIcon());
     Picture pic("mainmult.png", {1024, 768});
-    pic.title(QStringLiteral("The Main Form: several sizes of dice per roll"), {14, 10});
+    pic.title(pic.say("title"), {14, 10});
     const QPoint o(330, 100);
     pic.image(win, o);
     const MainWindow &m = p.main;
     pic.column(14, 300, 100, 660,
-               {{QStringLiteral("Tick each size of die you want and type how many of it in the box beside it."),
+               {{pic.say("chkDieSide_4"),
                  at(m, p.roller("chkDieSide_4"), o)},
-                {QStringLiteral("Other: type its number of sides in the box beside it, then how many dice in "
-                                "the last box."),
+                {pic.say("txtOtherSide"),
                  at(m, p.roller("txtOtherSide"), o)},
-                {QStringLiteral("Reroll sixes: open while six-sided dice are chosen; it re-rolls the sixes of "
-                                "the six-sided dice only."),
+                {pic.say("chkSixes"),
                  at(m, p.roller("chkSixes"), o)},
-                {QStringLiteral("The modifier: counted once in the total."), at(m, p.roller("txtBonus"), o)},
-                {QStringLiteral("Roll Dice rolls every size ticked; Enter and F2 do the same."),
+                {pic.say("txtBonus"), at(m, p.roller("txtBonus"), o)},
+                {pic.say("cmdRoll"),
                  at(m, p.roller("cmdRoll"), o)},
-                {QStringLiteral("Clear Results empties the list and starts a new total."),
+                {pic.say("cmdClrRes"),
                  at(m, p.roller("cmdClrRes"), o)}});
     pic.column(o.x() + win.width() + 16, 1024 - 14 - (o.x() + win.width() + 16) - 70, 100, 660,
-               {{QStringLiteral("The results, one group per size: its heading, its dice and its total."),
+               {{pic.say("lstResults"),
                  at(m, p.roller("lstResults"), o)},
-                {QStringLiteral("The total of every die since the last clear, with the modifier."),
+                {pic.say("txtTotal"),
                  at(m, p.roller("txtTotal"), o)},
-                {QStringLiteral("Reset Form unticks every size and empties the window."),
+                {pic.say("cmdClear"),
                  at(m, p.roller("cmdClear"), o)},
-                {QStringLiteral("Exit asks, then quits the program."), at(m, p.roller("cmdExit"), o)}});
+                {pic.say("cmdExit"), at(m, p.roller("cmdExit"), o)}});
     pic.save();
 }
 
@@ -356,7 +366,7 @@ void successPic()
     settle();
     const QImage win = s->subWindow()->grab().toImage();
     Picture pic("successpic.png", {1024, 768});
-    pic.title(QStringLiteral("The Success Test Form"), {14, 10});
+    pic.title(pic.say("title"), {14, 10});
     const QPoint o(250, 100);
     pic.image(win, o);
     const auto there = [&](const char *name) {
@@ -364,16 +374,14 @@ void successPic()
         return QRect(o + c->mapTo(s->subWindow(), QPoint(0, 0)), c->size());
     };
     pic.column(12, 226, 100, 515,
-               {{QStringLiteral("The target number: what a die must reach to succeed, 2 or more."),
+               {{pic.say("txtTargetNum"),
                  there("txtTargetNum")},
-                {QStringLiteral("Greater than target: a die of the target or more succeeds. Less than target: a "
-                                "die of the target or less."),
+                {pic.say("optGreat"),
                  there("optGreat")},
-                {QStringLiteral("The successes: every die that reached the target."), there("lstSuccess")}});
+                {pic.say("lstSuccess"), there("lstSuccess")}});
     pic.column(o.x() + win.width() + 14, 226, 100, 515,
-               {{QStringLiteral("The failures: every other die."), there("lstFailure")},
-                {QStringLiteral("The summary: successes out of the dice rolled since the last clear, and the "
-                                "success ratio."),
+               {{pic.say("lstFailure"), there("lstFailure")},
+                {pic.say("txtSuccess"),
                  there("txtSuccess")}});
     pic.save();
 }
@@ -405,17 +413,17 @@ void actionMenu()
     const QImage win = framed(&p.main, mainCaption, appIcon());
     const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuAction"));
     Picture pic("actionmenu.png", {1024, 768}, Qt::white);
-    pic.title(QStringLiteral("The Action Menu"), {14, 10});
+    pic.title(pic.say("title"), {14, 10});
     const QPoint o(12, 92);
     pic.image(win, o);
     const QPoint mo = o + QPoint(1, 23) + offset;
     pic.image(menu, mo);
     const int x = std::max(mo.x() + menu.width() + 30, o.x() + win.width() + 12);
     pic.column(x, 498 - x, 92, 490,
-               {{QStringLiteral("Roll (F2): the same as the Roll Dice button."), atMenuItem(m, "mnuRoll", mo)},
-                {QStringLiteral("Clear (F3): the same as the Clear Results button."), atMenuItem(m, "mnuClear", mo)},
-                {QStringLiteral("Reset (F4): the same as the Reset Form button."), atMenuItem(m, "mnuReset", mo)},
-                {QStringLiteral("Exit: the same as the Exit button; it asks first."), atMenuItem(m, "mnuExit", mo)}});
+               {{pic.say("mnuRoll"), atMenuItem(m, "mnuRoll", mo)},
+                {pic.say("mnuClear"), atMenuItem(m, "mnuClear", mo)},
+                {pic.say("mnuReset"), atMenuItem(m, "mnuReset", mo)},
+                {pic.say("mnuExit"), atMenuItem(m, "mnuExit", mo)}});
     pic.save();
 }
 
@@ -439,26 +447,25 @@ void optionMenu()
     const QImage win = framed(&p.main, mainCaption, appIcon());
     const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuOptions"));
     Picture pic("optionmenu.png", {1024, 768});
-    pic.title(QStringLiteral("The Options Menu"), {14, 10});
+    pic.title(pic.say("title"), {14, 10});
     const QPoint o(14, 92);
     pic.image(win, o);
     const QPoint mo = o + QPoint(1, 23) + offset;
     pic.image(menu, mo);
     const int x = std::max(mo.x() + menu.width() + 30, o.x() + win.width() + 14);
     pic.column(x, 852 - x, 92, 470,
-               {{QStringLiteral("One Dice Side per Roll (F5): the roller of one size of die per roll."),
+               {{pic.say("mnuSingle"),
                  atMenuItem(m, "mnuSingle", mo)},
-                {QStringLiteral("Multiple Dice Sides per Roll (F6): the roller of several sizes per roll."),
+                {pic.say("mnuMultiples"),
                  atMenuItem(m, "mnuMultiples", mo)},
-                {QStringLiteral("Snap external forms to Main Form: puts the Success Test window back beside the "
-                                "roller and the clock under it."),
+                {pic.say("mnuSnap"),
                  atMenuItem(m, "mnuSnap", mo)},
-                {QStringLiteral("Display Clock (F7): shows the clock, and the Alarm menu with it, or hides them."),
+                {pic.say("mnuClock"),
                  atMenuItem(m, "mnuClock", mo)}});
     const qreal scale = 0.5;
     const QPoint so(14, 496);
     pic.image(small, so, scale);
-    pic.callout(QStringLiteral("Snapped: the Success Test window stands beside the roller and the clock under it."),
+    pic.callout(pic.say("snapped"),
                 QRect(so.x() + int(small.width() * scale) + 30, so.y() + 40, 300, 44),
                 so + QPoint(int(small.width() * scale * 0.75), int(small.height() * scale * 0.3)));
     pic.save();
@@ -480,7 +487,7 @@ void clockPic()
     const QImage win = framed(&p.main, mainCaption, appIcon());
     const QImage dialog = framed(d, d->windowTitle(), QIcon());
     Picture pic("clock.png", {1024, 768});
-    pic.title(QStringLiteral("The Clock and the Alarm"), {14, 10});
+    pic.title(pic.say("title"), {14, 10});
     const QPoint o(12, 92);
     pic.image(win, o);
     ClockWindow *c = p.main.clockWindow();
@@ -494,15 +501,15 @@ void clockPic()
     };
     const int x = dOrigin.x() + dialog.width() + 16;
     pic.column(x, 704 - x, 92, 650,
-               {{QStringLiteral("Alarm: in the menu bar while the clock is displayed; it opens Alarm Set."),
+               {{pic.say("mnuAlarm"),
                  atItem(p.main, o, "mnuAlarm")},
-                {QStringLiteral("Choose the hour and the minute from their lists, then AM or PM."), there("cboMins")},
-                {QStringLiteral("The time the alarm will ring."), there("lblTime")},
-                {QStringLiteral("The message the alarm shows. A message is needed to set the alarm."),
+                {pic.say("cboMins"), there("cboMins")},
+                {pic.say("lblTime"), there("lblTime")},
+                {pic.say("txtMessage"),
                  there("txtMessage")},
-                {QStringLiteral("Ok accepts and sets the alarm."), there("cmdOk")},
-                {QStringLiteral("Cancel leaves without setting it."), there("cmdCancel")},
-                {QStringLiteral("The clock: the day and the time, under the roller."), at(p.main, p.in(c, "lblTime"), o)}});
+                {pic.say("cmdOk"), there("cmdOk")},
+                {pic.say("cmdCancel"), there("cmdCancel")},
+                {pic.say("clock"), at(p.main, p.in(c, "lblTime"), o)}});
     pic.save();
 }
 
