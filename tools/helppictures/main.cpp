@@ -207,7 +207,7 @@ public:
     }
 
     // A window or menu drawn over what lies under it: the controls hidden
-    // under it are not shown.
+    // under it, registered after it, are not shown.
     void cover(const QRect &r) { m_covers.append(r); }
 
     // A control shown in the picture, by its name: no line but its own
@@ -558,10 +558,10 @@ QRect atMenuItem(const QMenu *menu, const char *item, QPoint menuOrigin)
 void menuControls(Picture &pic, const MainWindow &main, QPoint origin, const QMenu *menu, const QImage &image,
                   QPoint menuOrigin)
 {
-    pic.cover(QRect(menuOrigin, image.size()));
     for (QAction *a : menu->actions())
         if (a->isVisible() && !a->isSeparator())
             pic.control(a->objectName(), menu->actionGeometry(a).translated(menuOrigin));
+    pic.cover(QRect(menuOrigin, image.size()));
     mainControls(pic, main, origin);
 }
 
@@ -608,7 +608,7 @@ void optionMenu()
     const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuOptions"));
     Picture pic("optionmenu.png", {1024, 768});
     pic.title(QStringLiteral("The Options Menu"), {14, 10});
-    const QPoint o(14, 60);
+    const QPoint o(14, 80); // under the page's label
     pic.image(win, o);
     const QPoint mo = o + QPoint(1, 23) + offset;
     pic.image(menu, mo);
@@ -664,9 +664,9 @@ void clockPic()
         QWidget *w = p.in(d, name);
         return QRect(dOrigin + QPoint(1, 23) + w->mapTo(d, QPoint(0, 0)), w->size());
     };
+    pic.controlsOf(d, [&](const QWidget *w) { return QRect(dOrigin + QPoint(1, 23) + w->mapTo(d, QPoint(0, 0)), w->size()); });
     pic.cover(QRect(dOrigin, dialog.size()));
     mainControls(pic, p.main, o);
-    pic.controlsOf(d, [&](const QWidget *w) { return QRect(dOrigin + QPoint(1, 23) + w->mapTo(d, QPoint(0, 0)), w->size()); });
     const int x = dOrigin.x() + dialog.width() + 16;
     pic.column(x, 704 - x, 92, 650,
                {{QStringLiteral("Alarm: in the menu bar while the clock is displayed; it opens Alarm Set."),
