@@ -574,13 +574,14 @@ void actionMenu()
     const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuAction"));
     Picture pic("actionmenu.png", {1024, 768}, Qt::white);
     pic.title(QStringLiteral("The Action Menu"), {14, 10});
-    const QPoint o(12, 92);
+    // The callouts left of the window, beside the open menu: their lines
+    // cross nothing of the window on their way.
+    const QPoint o(498 - win.width(), 92);
     pic.image(win, o);
     const QPoint mo = o + QPoint(1, 23) + offset;
     pic.image(menu, mo);
     menuControls(pic, p.main, o, m, menu, mo);
-    const int x = std::max(mo.x() + menu.width() + 30, o.x() + win.width() + 12);
-    pic.column(x, 498 - x, 92, 490,
+    pic.column(12, o.x() - 12 - 24, 92, 490,
                {{QStringLiteral("Roll (F2): the same as the Roll Dice button."), atMenuItem(m, "mnuRoll", mo)},
                 {QStringLiteral("Clear (F3): the same as the Clear Results button."), atMenuItem(m, "mnuClear", mo)},
                 {QStringLiteral("Reset (F4): the same as the Reset Form button."), atMenuItem(m, "mnuReset", mo)},
