@@ -231,15 +231,17 @@ void MainWindow::showHelp()
         bringForward(m_help);
         return;
     }
-    m_sizeBeforeHelp = size();
+    m_beforeHelp = QRect(pos(), size());
     m_help = HelpWindow::load(*this, this);
     connect(m_help, &Form::unloaded, this, &MainWindow::helpReturned);
 }
 
 void MainWindow::helpReturned()
 {
-    if (size() == m_growth->grownTo() && m_sizeBeforeHelp.isValid())
-        resize(m_sizeBeforeHelp);
+    if (QRect(pos(), size()) != m_growth->grownTo() || !m_beforeHelp.isValid())
+        return;
+    move(m_beforeHelp.topLeft());
+    resize(m_beforeHelp.size());
 }
 
 void MainWindow::openHelpPage(const QString &name)
@@ -255,6 +257,11 @@ void MainWindow::openHelpPage(const QString &name)
     page->moveTwips(0, 0);
     page->subWindow()->show();
     page->subWindow()->raise();
+    // In front of help, which stays open behind, with the page taking keys.
+    raise();
+    activateWindow();
+    m_workspace->setActiveSubWindow(page->subWindow());
+    page->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::rollDice() { roller().roll(); }

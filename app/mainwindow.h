@@ -72,8 +72,8 @@ private:
     void clockUnloaded();
     void showAlarmDialog();
     void showAbout();
-    // Back from help: the size this window had before help opened, unless
-    // the player resized it meanwhile.
+    // Back from help: the place and size this window had before help
+    // opened, unless the player moved or resized it meanwhile.
     void helpReturned();
     // The menu titles yield the letters the window in use claims.
     void refreshAccessKeys();
@@ -101,5 +101,5 @@ private:
     Loaded<HelpWindow> m_help;
     Loaded<AboutWindow> m_about;
     QHash<QString, Loaded<PicturePage>> m_pages;
-    QSize m_sizeBeforeHelp;
+    QRect m_beforeHelp; // outer frame's corner, client size
 };

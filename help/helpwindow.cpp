@@ -38,7 +38,8 @@ constexpr ControlRow controls[] = {
 
 HelpWindow::HelpWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmHelp"), owner), m_shell(shell)
 {
-    standAlone(true);
+    // The main window comes in front of help while it shows a picture page.
+    standAlone(true, Stacking::MayGoBehind);
     setWindowTitle(QStringLiteral("Cubeteer Help"));
     setWindowIcon(QIcon(QStringLiteral(":/help/helpicon.xpm")));
     setClientSize(5805, 6285);

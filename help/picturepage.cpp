@@ -1,5 +1,6 @@
 #include "help/picturepage.h"
 
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,8 @@ PicturePage::PicturePage(Shell &shell, const help::PageRow &row)
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
     l->setPalette(p);
+    // Opened, it takes the focus, so that a key can close it.
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette own = palette();
     own.setColor(QPalette::Window, row.whiteBackground ? QColor(Qt::white) : own.color(QPalette::Window));
@@ -59,6 +62,30 @@ void PicturePage::mouseReleaseEvent(QMouseEvent *e)
     // A click on the label goes to the label, which does nothing with it.
     if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()))
         backToHelp();
+}
+
+void PicturePage::keyPressEvent(QKeyEvent *e)
+{
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (plain) {
+            backToHelp();
+            return;
+        }
+        break;
+    default:
+        // The child window has no control box whose Ctrl+F4 would close it.
+        if (e->matches(QKeySequence::Close)) {
+            backToHelp();
+            return;
+        }
+        break;
+    }
+    Form::keyPressEvent(e);
 }
 
 void PicturePage::backToHelp()

@@ -2,8 +2,9 @@
 // The help picture pages: one window class for all six, each made from its
 // row of the page table. A page shows its picture from its top-left corner
 // and a label over it; a click on the picture brings help forward and
-// closes the page, a click on the label does nothing. A close from outside
-// does what a click on the picture does.
+// closes the page, a click on the label does nothing. Escape, Enter and
+// Space, and a close from outside (Ctrl+F4 too), do what a click on the
+// picture does.
 
 #include <QPixmap>
 
@@ -25,6 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void closeRequested() override { backToHelp(); }
 
 private:

@@ -54,6 +54,22 @@ void placeOver(QWidget *over, QLineEdit *box, const QString &widest)
     over->move(box->x() + box->width() - over->width(), over->y());
 }
 
+namespace {
+// A label over a box (its access key's buddy, just below it) goes where the
+// box goes: "Minute:" stays over the minute box, not over what pushed it.
+void carryLabelsOver(const QWidget *box, int shift)
+{
+    const QRect b = box->geometry();
+    for (QLabel *l : box->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = l->geometry();
+        if (l->buddy() != box || r.bottom() > b.top() + 2 || b.top() - r.bottom() > r.height())
+            continue;
+        l->move(r.left() + shift, r.top());
+        makeRoomRightOf(l, r.right());
+    }
+}
+} // namespace
+
 // A control that grew past `oldRight` pushes the controls to its right (those
 // whose middle lies beyond that edge), in the rows it spans, along until
 // there is a small gap again; they push their own neighbours in turn.
@@ -75,6 +91,7 @@ void makeRoomRightOf(QWidget *grown, int oldRight)
             continue;
         s->move(r.left() + shift, r.top());
         makeRoomRightOf(s, r.right());
+        carryLabelsOver(s, shift);
     }
 }
 

@@ -2,8 +2,8 @@
 // Fit and grow: what a player reads is never cut. A control keeps its
 // designed place and size while its content fits; otherwise it grows from
 // there (a box and a list to the right, a caption as its alignment says),
-// pushing the controls to its right along, and its containers and window
-// grow with it.
+// pushing the controls to its right along, with the label over a box
+// pushed, and its containers and window grow with it.
 
 class QLabel;
 class QLineEdit;

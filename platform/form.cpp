@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/fonts.h"
 #include "platform/services.h"
@@ -64,12 +65,19 @@ QMdiSubWindow *Form::openAsChild(QMdiArea *workspace, ChildFrame frame)
     return sub;
 }
 
-void Form::standAlone(bool closeBox)
+void Form::standAlone(bool closeBox, Stacking stacking)
 {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A dialog, or any window transient for another, is kept in front of it
+    // by the window manager; a plain window with no transient parent is not.
+    Qt::WindowFlags flags = (stacking == Stacking::InFront ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint;
     if (closeBox)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+    if (stacking == Stacking::MayGoBehind) {
+        winId();
+        windowHandle()->setTransientParent(nullptr);
+    }
 }
 
 QMdiSubWindow *Form::subWindow() const

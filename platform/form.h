@@ -43,7 +43,9 @@ public:
     QMdiSubWindow *subWindow() const;
     // Makes this form a window of its own, its owner's: a title bar, no
     // minimise or maximise button, and a close box only when asked for.
-    void standAlone(bool closeBox = false);
+    // Such a window stays in front of its owner, unless it may go behind it.
+    enum class Stacking { InFront, MayGoBehind };
+    void standAlone(bool closeBox = false, Stacking stacking = Stacking::InFront);
     // The child window, or this form when it stands on its own.
     QWidget *frameWidget() const;
     // Shows or hides the window as a whole (its child window for a child).

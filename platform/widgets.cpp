@@ -244,8 +244,11 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             // Qt has moved the focus to the button before the press arrives.
+            // A click on a window behind another (help behind a picture
+            // page) presses too: the window manager activates it later.
             return static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
-                && (button->focusPolicy() & Qt::ClickFocus) && !focusArrived(button);
+                && (button->focusPolicy() & Qt::ClickFocus) && !focusArrived(button)
+                && (button->isActiveWindow() || button->window()->focusWidget() != button);
         case QEvent::Shortcut:
             // A letter two controls share only moves the focus, as Qt does.
             if (static_cast<QShortcutEvent *>(e)->isAmbiguous())

@@ -66,17 +66,29 @@ void WorkspaceGrowth::hold(const QMdiSubWindow *sub)
         return;
     const QRect needed = sub->geometry().translated(scrolled());
     const QSize room = m_workspace->maximumViewportSize();
-    const QSize grow(std::max(0, needed.right() + 1 - room.width()), std::max(0, needed.bottom() + 1 - room.height()));
+    QSize grow(std::max(0, needed.right() + 1 - room.width()), std::max(0, needed.bottom() + 1 - room.height()));
     if (grow.isNull()) // it lies inside already
         return;
     const QRect screen = m_screen.availableGeometry(m_window);
     const QRect outer = m_window->frameGeometry();
     const QSize size = m_window->size();
     const QSize frame = outer.size() - size;
-    const QSize most(screen.right() + 1 - outer.x() - frame.width(), screen.bottom() + 1 - outer.y() - frame.height());
+    const QSize most = screen.size() - frame;
+    // The scroll bar that reaches what the screen leaves out one way takes
+    // room the other way: a page too tall scrolls up and down only.
+    if (size.height() + grow.height() > most.height())
+        grow.setWidth(std::max(0, needed.right() + 1 + m_workspace->verticalScrollBar()->sizeHint().width() - room.width()));
+    if (size.width() + grow.width() > most.width())
+        grow.setHeight(std::max(0, needed.bottom() + 1 + m_workspace->horizontalScrollBar()->sizeHint().height() - room.height()));
     const QSize wanted = (size + grow).boundedTo(most).expandedTo(size);
-    if (wanted != size) {
+    // Moved only as far as the growth needs, and never off the area.
+    const QPoint corner(std::max(screen.left(), std::min(outer.x(), screen.right() + 1 - wanted.width() - frame.width())),
+                        std::max(screen.top(), std::min(outer.y(), screen.bottom() + 1 - wanted.height() - frame.height())));
+    if (wanted == size && corner == outer.topLeft())
+        return;
+    if (corner != outer.topLeft())
+        m_window->move(corner);
+    if (wanted != size)
         m_window->resize(wanted);
-        m_grownTo = m_window->size();
-    }
+    m_grownTo = QRect(m_window->pos(), m_window->size());
 }

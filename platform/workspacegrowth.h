@@ -1,8 +1,10 @@
 #pragma once
 // A main window that grows to hold its child windows: shown, or really moved
 // or resized, a child window partly outside the client area makes the
-// window grow, keeping its top-left corner and within the screen's
-// available area, until the child lies inside. It never shrinks by itself;
+// window grow until the child lies inside, within the screen's available
+// area. It keeps its top-left corner while the area has room to the right
+// and below; where it has not, the window first moves toward the area's
+// top-left corner, never past it, then grows. It never shrinks by itself;
 // scroll bars reach what the screen leaves out.
 
 #include <QHash>
@@ -20,8 +22,9 @@ public:
     WorkspaceGrowth(QWidget *window, QMdiArea *workspace, const Screen &screen);
     ~WorkspaceGrowth() override;
 
-    // The size the window last grew to by itself; invalid before.
-    QSize grownTo() const { return m_grownTo; }
+    // The place (outer frame's corner) and size the window last grew to by
+    // itself; invalid before.
+    QRect grownTo() const { return m_grownTo; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -33,7 +36,7 @@ private:
     QWidget *m_window;
     QMdiArea *m_workspace;
     const Screen &m_screen;
-    QSize m_grownTo;
+    QRect m_grownTo;
     // Where each child window last stood, the scrolling taken out: a child
     // that the workspace only scrolled has not moved.
     QHash<QObject *, QRect> m_places;

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void alarmSetAsDesigned_data();
     void alarmSetAsDesigned();
     void alarmSetTabOrder();
+    void alarmSetGrownTidily();
     void alertAsDesigned();
     void captionShowsTwelveHourTime_data();
     void captionShowsTwelveHourTime();
@@ -256,6 +257,28 @@ void TestClock::alarmSetAsDesigned()
     const QString wrong = control.startsWith(u"frm") ? design::checkWindow(d, caption, twips)
                                                       : design::check(f.in(d, qPrintable(control)), caption, twips, widest);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// The boxes grew to show "00" at 12 pt: each label stays over its box, the
+// colon between them, and AM and PM clear of the box and of the edge by the
+// design's margin of 120 twips (8 pixels).
+void TestClock::alarmSetGrownTidily()
+{
+    ClockFixture f(QTime(14, 7, 30));
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    const auto at = [&](const char *name) { return f.in(d, name)->geometry(); };
+    for (const auto &[label, box] : {std::pair{"Label1", "cboHour"}, std::pair{"Label2", "cboMins"}}) {
+        QVERIFY2(at(label).left() >= at(box).left() && at(label).right() <= at(box).right(), label);
+        QVERIFY2(at(label).bottom() <= at(box).top(), label);
+    }
+    QVERIFY(at("lblColon").left() > at("cboHour").right() && at("lblColon").right() < at("cboMins").left());
+    QVERIFY(!at("Label2").intersects(at("lblColon")));
+    for (const char *option : {"optAM", "optPM"}) {
+        auto *o = f.in(d, option);
+        QVERIFY2(o->geometry().left() > at("cboMins").right(), option);
+        QVERIFY2(o->x() + o->sizeHint().width() + 8 <= d->width(), option);
+    }
 }
 
 void TestClock::alarmSetTabOrder()

@@ -66,9 +66,16 @@ private Q_SLOTS:
     void pageOpensInCorner_data();
     void pageOpensInCorner();
     void pageClicks();
+    void pageInFrontTakesKeys_data();
+    void pageInFrontTakesKeys();
+    void secondPageWhileOneIsOpen();
     void severalPagesAndOneLeftOpen();
     void mainWindowSizeAfterHelp_data();
     void mainWindowSizeAfterHelp();
+    void pagesOnALaptopScreen_data();
+    void pagesOnALaptopScreen();
+    void movesBeforeGrowingPastTheScreen_data();
+    void movesBeforeGrowingPastTheScreen();
     void aboutButtons_data();
     void aboutButtons();
     void picturesAtTheirSizes_data();
@@ -304,6 +311,75 @@ void TestHelp::pageClicks()
     QTRY_COMPARE(QApplication::activeWindow(), f.help());
 }
 
+void TestHelp::pageInFrontTakesKeys_data()
+{
+    QTest::addColumn<int>("key"); // 0: the window manager's close
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << int(Qt::ControlModifier);
+    QTest::newRow("window manager's close") << 0 << 0;
+}
+
+void TestHelp::pageInFrontTakesKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    HelpFixture f;
+    f.openHelp();
+    QPointer<HelpWindow> help = f.help();
+    // Help may go behind the main window: it is no window's transient.
+    QVERIFY(!help->windowHandle()->transientParent());
+    f.pressInHelp("cmdClock");
+    QPointer<PicturePage> page = f.main->helpPage(QStringLiteral("frmClock"));
+    // The main window in front, the page with the focus, help open behind.
+    QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
+    QCOMPARE(f.main->workspace()->activeSubWindow(), page->subWindow());
+    QCOMPARE(QApplication::focusWidget(), page.data());
+    QVERIFY(help->isVisible());
+    // Another key does nothing.
+    QTest::keyClick(f.main->windowHandle(), Qt::Key_A);
+    f.settle();
+    QVERIFY(page);
+    if (key)
+        QTest::keyClick(f.main->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    else
+        page->subWindow()->close();
+    f.settle();
+    QTRY_VERIFY(page.isNull());
+    QCOMPARE(f.help(), help.data());
+    QTRY_COMPARE(QApplication::activeWindow(), help.data());
+    QVERIFY(f.shown().isEmpty());
+}
+
+void TestHelp::secondPageWhileOneIsOpen()
+{
+    HelpFixture f;
+    f.openHelp();
+    f.pressInHelp("cmdAction");
+    QPointer<PicturePage> action = f.main->helpPage(QStringLiteral("frmActionMenu"));
+    // F1 brings help forward while a page shows, and the page stays.
+    f.shortcut(Qt::Key_F1);
+    QTRY_COMPARE(QApplication::activeWindow(), f.help());
+    QVERIFY(action && action->subWindow()->isVisible());
+    f.pressInHelp("cmdSuccess");
+    QPointer<PicturePage> success = f.main->helpPage(QStringLiteral("frmSuccessPic"));
+    QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
+    QCOMPARE(QApplication::focusWidget(), success.data());
+    QVERIFY(action && action->subWindow()->isVisible());
+    // Escape closes the page in front only; the other is there to read.
+    QTest::keyClick(f.main->windowHandle(), Qt::Key_Escape);
+    f.settle();
+    QTRY_VERIFY(success.isNull());
+    QVERIFY(action && action->subWindow()->isVisible());
+    // Its button again brings it in front with the focus.
+    f.pressInHelp("cmdAction");
+    QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
+    QCOMPARE(QApplication::focusWidget(), action.data());
+}
+
 void TestHelp::severalPagesAndOneLeftOpen()
 {
     HelpFixture f;
@@ -333,29 +409,145 @@ void TestHelp::severalPagesAndOneLeftOpen()
 
 void TestHelp::mainWindowSizeAfterHelp_data()
 {
-    QTest::addColumn<bool>("playerResizes");
-    QTest::newRow("grown by a page, back after help") << false;
-    QTest::newRow("resized by the player meanwhile: kept") << true;
+    QTest::addColumn<QString>("player");
+    QTest::newRow("grown by a page, back after help") << "";
+    QTest::newRow("resized by the player meanwhile: kept") << "resizes";
+    QTest::newRow("moved by the player meanwhile: kept") << "moves";
 }
 
 void TestHelp::mainWindowSizeAfterHelp()
 {
-    QFETCH(bool, playerResizes);
-    AppFixture f; // the main window at its designed size
+    QFETCH(QString, player);
+    AppFixture f; // the main window at its designed place and size
+    // A 1366 x 768 screen with a 40 px panel: no room for the page below.
+    f.fakes.screen.size = {1366, 768};
+    f.fakes.screen.available = {0, 0, 1366, 728};
+    const QPoint designedAt(165, 118);
     const QSize designed = f.main->size();
+    QCOMPARE(f.main->pos(), designedAt);
     f.shortcut(Qt::Key_F1);
     f.click(f.main->helpWindow()->findChild<QWidget *>(QStringLiteral("cmdMainMult")));
     PicturePage *page = f.main->helpPage(QStringLiteral("frmMainMult"));
     QVERIFY(f.main->width() > designed.width()); // grown to show the page
-    const QRect area(QPoint(0, 0), f.main->workspace()->maximumViewportSize());
-    QVERIFY(area.contains(page->subWindow()->geometry()) || f.main->width() >= 1280 - f.main->x() - 1);
-    if (playerResizes)
+    QVERIFY(f.main->y() < designedAt.y());         // after moving up
+    if (player == u"resizes")
         f.main->resize(f.main->width() - 10, f.main->height() - 10);
-    const QSize during = f.main->size();
+    if (player == u"moves")
+        f.main->move(f.main->x() + 10, f.main->y() + 10);
+    const QRect during(f.main->pos(), f.main->size());
     f.click(f.main->helpWindow()->findChild<QWidget *>(QStringLiteral("cmdReturn")));
     f.settle();
-    QCOMPARE(f.main->size(), playerResizes ? during : designed);
+    QCOMPARE(QRect(f.main->pos(), f.main->size()), player.isEmpty() ? QRect(designedAt, designed) : during);
     QVERIFY(page->subWindow()->isVisible()); // still open, reached by the scroll bars
+}
+
+void TestHelp::pagesOnALaptopScreen_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("whole"); // else taller than the screen leaves
+    QTest::newRow("frmMainPic") << "cmdMainPic" << true;
+    QTest::newRow("frmMainMult") << "cmdMainMult" << false;
+    QTest::newRow("frmSuccessPic") << "cmdSuccess" << true;
+    QTest::newRow("frmActionMenu") << "cmdAction" << true;
+    QTest::newRow("frmOptionMenu") << "cmdOptions" << false;
+    QTest::newRow("frmClock") << "cmdClock" << true;
+}
+
+// A 1366 x 768 screen with a 40 px panel, the main window where the player
+// left it, away from the corner: the page shows in front, whole where the
+// screen has room; on a taller page every callout shows, with room to spare
+// for the title bar a window manager adds (offscreen draws none).
+void TestHelp::pagesOnALaptopScreen()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, whole);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    AppFixture f;
+    f.fakes.screen.size = {1366, 768};
+    const QRect area(0, 0, 1366, 728);
+    f.fakes.screen.available = area;
+    f.main->move(300, 200);
+    f.shortcut(Qt::Key_F1);
+    f.click(f.main->helpWindow()->findChild<QWidget *>(button));
+    PicturePage *page = f.main->helpPage(name);
+    QVERIFY(area.contains(f.main->frameGeometry()));
+    QVERIFY(f.main->x() <= 300 && f.main->y() <= 200);
+    const QRect view = f.main->workspace()->viewport()->rect();
+    const QRect pageAt = page->subWindow()->geometry();
+    if (whole)
+        QVERIFY(view.contains(pageAt));
+    // A taller page scrolls up and down only.
+    QCOMPARE(pageAt.topLeft(), QPoint(0, 0));
+    QVERIFY(pageAt.width() <= view.width());
+    constexpr int titleBar = 40;
+    const QRect inView = QRect(page->mapFrom(f.main->workspace()->viewport(), view.topLeft()),
+                               view.size() - QSize(0, titleBar))
+                             .intersected(page->shownPart());
+    const auto row = *help::page(name);
+    QFile file(QStringLiteral(CUBETEER_PICTURE_DIR "/") + QString::fromLatin1(row.file) + QStringLiteral(".callouts"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!file.atEnd()) {
+        const QStringList w = QString::fromUtf8(file.readLine()).split(u' ', Qt::SkipEmptyParts);
+        const QString what = w.join(u' ').trimmed();
+        if (w.value(0) == u"callout" || w.value(0) == u"title")
+            QVERIFY2(inView.contains(QRect(w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt())), qPrintable(what));
+        if (w.value(0) == u"line")
+            QVERIFY2(inView.contains(QPoint(w[1].toInt(), w[2].toInt())) && inView.contains(QPoint(w[3].toInt(), w[4].toInt())),
+                     qPrintable(what));
+    }
+}
+
+void TestHelp::movesBeforeGrowingPastTheScreen_data()
+{
+    QTest::addColumn<QRect>("area");       // the screen's available area
+    QTest::addColumn<QPoint>("from");      // where the main window stands
+    QTest::addColumn<QString>("grow");     // what makes it grow
+    QTest::addColumn<QPoint>("expected");  // where it stands then; -1: not past
+    QTest::newRow("room: keeps its corner") << QRect(0, 0, 1920, 1040) << QPoint(165, 118) << "cmdMainMult"
+                                            << QPoint(165, 118);
+    QTest::newRow("no room below: moves up only") << QRect(0, 0, 1920, 728) << QPoint(165, 118) << "cmdMainMult"
+                                                  << QPoint(165, -1);
+    QTest::newRow("no room right or below: both") << QRect(0, 0, 1366, 728) << QPoint(900, 400) << "cmdMainPic"
+                                                  << QPoint(-1, -1);
+    QTest::newRow("a panel on the left and top: never off the area")
+        << QRect(60, 30, 1024, 738) << QPoint(500, 300) << "cmdOptions" << QPoint(-1, 30);
+    QTest::newRow("the clock panel too") << QRect(0, 0, 1366, 728) << QPoint(1000, 500) << "clock" << QPoint(1000, -1);
+}
+
+void TestHelp::movesBeforeGrowingPastTheScreen()
+{
+    QFETCH(QRect, area);
+    QFETCH(QPoint, from);
+    QFETCH(QString, grow);
+    QFETCH(QPoint, expected);
+    AppFixture f;
+    f.fakes.screen.size = area.size() + QSize(area.x(), area.y());
+    f.fakes.screen.available = area;
+    f.main->move(from);
+    QMdiSubWindow *child = nullptr;
+    if (grow == u"clock") {
+        f.shortcut(Qt::Key_F7);
+        child = f.main->clockWindow()->subWindow();
+    } else {
+        f.shortcut(Qt::Key_F1);
+        f.click(f.main->helpWindow()->findChild<QWidget *>(grow));
+        child = f.main->workspace()->activeSubWindow();
+    }
+    const QRect outer = f.main->frameGeometry();
+    QVERIFY(area.contains(outer));
+    // Moved toward the corner only as far as the growth needed.
+    QVERIFY(outer.x() <= from.x() && outer.y() <= from.y());
+    if (expected.x() >= 0)
+        QCOMPARE(outer.x(), expected.x());
+    else
+        QVERIFY(outer.right() == area.right() || outer.x() == area.x());
+    if (expected.y() >= 0)
+        QCOMPARE(outer.y(), expected.y());
+    else
+        QVERIFY(outer.bottom() == area.bottom() || outer.y() == area.y());
+    // Whole in sight where the area holds it, else reached by the scroll bars.
+    const QRect view = f.main->workspace()->viewport()->rect();
+    QVERIFY(view.contains(child->geometry()) || outer.height() == area.height() || outer.width() == area.width());
 }
 
 void TestHelp::aboutButtons_data()
@@ -423,27 +615,47 @@ void TestHelp::picturesAtTheirSizes()
     QFile file(QStringLiteral(CUBETEER_PICTURE_DIR "/") + QString::fromLatin1(r.file) + QStringLiteral(".callouts"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     int callouts = 0;
+    QList<QStringList> lines;
+    QList<std::pair<QString, QRect>> controls;
     while (!file.atEnd()) {
         const QStringList w = QString::fromUtf8(file.readLine()).split(u' ', Qt::SkipEmptyParts);
         if (w.size() < 5)
             continue;
         const QRect box(w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt());
         const QString what = w.join(u' ').trimmed();
+        if (w[0] == u"line") {
+            lines << w;
+            continue;
+        }
+        if (w[0] == u"control") {
+            controls.append({w.value(5), box});
+            continue;
+        }
         QVERIFY2(shown.contains(box), qPrintable(what));
         if (w[0] != u"image")
             QVERIFY2(!box.intersects(labelAt), qPrintable(what));
         if (w[0] == u"callout") {
             ++callouts;
-            const QPoint target(w[5].toInt(), w[6].toInt());
-            QVERIFY2(shown.contains(target), qPrintable(what));
-            // The line between box and target misses the label: sampled along it.
-            for (int i = 0; i <= 50; ++i) {
-                const QPointF p = QPointF(box.center()) + (QPointF(target) - QPointF(box.center())) * (i / 50.0);
-                QVERIFY2(!labelAt.contains(p.toPoint()), qPrintable(what));
-            }
+            QVERIFY2(shown.contains(QPoint(w[5].toInt(), w[6].toInt())), qPrintable(what));
         }
     }
     QVERIFY(callouts >= 4);
+    QVERIFY(lines.size() >= callouts);
+    QVERIFY(controls.size() >= callouts);
+    // Each line lies in the part shown and misses the page's label and every
+    // control shown but its own target: sampled along it, each pixel it
+    // covers.
+    for (const QStringList &l : lines) {
+        const QString what = l.join(u' ').trimmed();
+        const QPointF a(l[1].toInt(), l[2].toInt()), b(l[3].toInt(), l[4].toInt());
+        const QString target = l.value(5);
+        for (int i = 0; i <= 200; ++i) {
+            const QPoint p = (a + (b - a) * (i / 200.0)).toPoint();
+            QVERIFY2(shown.contains(p) && !labelAt.contains(p), qPrintable(what));
+            for (const auto &[name, rect] : controls)
+                QVERIFY2(name == target || !rect.contains(p), qPrintable(what + QStringLiteral(" crosses ") + name));
+        }
+    }
 }
 
 QTEST_MAIN(TestHelp)

@@ -144,7 +144,7 @@ void TestSuccessWindow::mainWindowGrowsToHoldIt_data()
     QTest::addColumn<int>("screenWidth"); // available to windows, in pixels
     QTest::addColumn<bool>("whole");
     QTest::newRow("room on the screen: the whole window in sight") << 1280 << true;
-    QTest::newRow("a narrow screen: up to its edge, scroll bars for the rest") << 500 << false;
+    QTest::newRow("a narrow screen: to its left edge, then up to its right, scroll bars for the rest") << 500 << false;
 }
 
 void TestSuccessWindow::mainWindowGrowsToHoldIt()
@@ -159,15 +159,19 @@ void TestSuccessWindow::mainWindowGrowsToHoldIt()
     SuccessWindow *s = f.main->successWindow();
     QMdiArea *area = f.main->workspace();
     const QRect inArea(QPoint(0, 0), area->maximumViewportSize());
-    QCOMPARE(f.main->pos(), corner);
+    // It keeps its corner while the screen has room, else moves first.
+    QCOMPARE(f.main->pos(), whole ? corner : QPoint(0, corner.y()));
     QCOMPARE(inArea.contains(s->subWindow()->geometry()), whole);
     QVERIFY(inArea.contains(f.roller().subWindow()->geometry()));
-    QCOMPARE(f.main->height(), before.height());
     if (whole) {
+        QCOMPARE(f.main->height(), before.height());
         QVERIFY(f.main->width() > before.width());
     } else {
         QCOMPARE(f.main->frameGeometry().right() + 1, screenWidth);
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        // Taller by what the scroll bar needs, so that it scrolls one way only.
+        QVERIFY(f.main->height() >= before.height());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
     }
     // The player makes it smaller again: it stays so.
     f.main->resize(before);

@@ -316,7 +316,8 @@ send("click cmdBack")
 # Help, and a picture page told in words.
 send("key F1")
 helpw = window("Cubeteer Help")
-check("Help's role", helpw.getRoleName(), "dialog")
+# A window of its own that may go behind the main window, as a page opens.
+check("Help's role", helpw.getRoleName(), "frame")
 every_window_reads_well()
 send("click cmdMainPic")
 page = pump_until(lambda: next((n for n in walk(application) if n.name == "The Main Form: one size of die per roll"

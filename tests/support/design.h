@@ -157,6 +157,13 @@ inline QString check(const QWidget *c, const QString &caption, const QRect &twip
             if (s != c && a.left() > anchored && a.left() - s->geometry().right() >= 1
                 && a.left() - s->geometry().right() <= 3 && sharedRows(a, s->geometry()) >= 3)
                 pushed = true;
+        // A label over a box moves along with the box.
+        if (const QWidget *box = label ? label->buddy() : nullptr; box && a.left() > anchored) {
+            const QRect b = box->geometry();
+            if (b.top() >= a.bottom() - 2 && b.top() - a.bottom() <= a.height() && a.left() >= b.left()
+                && a.left() < b.right())
+                pushed = true;
+        }
         if (!pushed)
             return at + QStringLiteral(" (not grown from its place)");
     }

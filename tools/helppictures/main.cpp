@@ -3,14 +3,17 @@
 // time, menus opened), grabs them, paints a frame and caption for each
 // top-level window (the offscreen platform draws none), and adds an
 // underlined title and boxed callouts joined by lines to the parts they
-// explain. Beside each picture it writes where its title, callouts and
-// lines went, so that a test can check them against the page that shows
-// the picture.
+// explain. Each line finds a way to its part that crosses no other
+// control's text: straight where it can, else with one bend. Beside each
+// picture it writes where its title, callouts, lines and the controls shown
+// went, so that a test can check them against the page that shows the
+// picture.
 //
 //   helppictures OUTDIR
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -36,6 +39,8 @@
 #include "help/callouts.h"
 #include "help/pages.h"
 #include "platform/appicon.h"
+#include "platform/listbox.h"
+#include "platform/twips.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -126,6 +131,16 @@ public:
     Picture(const char *file, QSize size, QColor background = QColor(246, 244, 236))
         : m_file(QString::fromLatin1(file)), m_image(size, QImage::Format_RGB32), m_painter(&m_image)
     {
+        // Lines keep within the part of the picture its page shows, and
+        // clear of the page's label.
+        for (const help::PageRow &row : help::pages)
+            if (m_file == QLatin1String(row.file)) {
+                m_bounds = QRect(1, 1, twips::toPixels(row.width) - 2, twips::toPixels(row.height) - 2)
+                               .intersected(QRect(QPoint(0, 0), size));
+                // A label that sizes itself may come out wider than laid out.
+                m_obstacles.append(QRect(twips::toPixels(row.labelLeft) - 20, twips::toPixels(row.labelTop),
+                                         twips::toPixels(row.labelWidth) + 40, twips::toPixels(row.labelHeight)));
+            }
         m_image.fill(background);
         m_painter.setRenderHint(QPainter::Antialiasing);
         m_painter.setRenderHint(QPainter::TextAntialiasing);
@@ -153,12 +168,14 @@ public:
         m_painter.setPen(QColor(20, 20, 60));
         const QRect r = QFontMetrics(f).boundingRect(text).translated(at - QFontMetrics(f).boundingRect(text).topLeft());
         m_painter.drawText(r, Qt::AlignLeft | Qt::AlignTop, text);
+        m_obstacles.append(r);
         m_log << QStringLiteral("title %1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
 
     void image(const QImage &img, QPoint at, qreal scale = 1)
     {
         const QRect r(at, (QSizeF(img.size()) * scale).toSize());
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
         m_painter.drawImage(r, img);
         m_painter.setPen(QColor(120, 120, 120));
         m_painter.setBrush(Qt::NoBrush);
@@ -196,34 +213,82 @@ public:
                 if (boxes[j].top() < boxes[j - 1].bottom() + 1 + gap)
                     boxes[j].moveTop(boxes[j - 1].bottom() + 1 + gap);
         }
-        // Each line ends just inside the side of its part that faces the
-        // column, so that it crosses no more of the window than it must.
-        for (size_t i = 0; i < notes.size(); ++i) {
-            const QRect t = notes[i].target;
-            // Just outside that side: the dot hides nothing of the part.
-            const QPoint end(x < t.center().x() ? t.left() - 3 : t.right() + 3, t.center().y());
-            callout(notes[i].text, boxes[i], end);
+        m_obstacles.append({boxes.begin(), boxes.end()});
+        for (size_t i = 0; i < notes.size(); ++i)
+            callout(notes[i].text, boxes[i], notes[i].target);
+    }
+
+    // A window or menu drawn over what lies under it: the controls hidden
+    // under it, registered after it, are not shown.
+    void cover(const QRect &r) { m_covers.append(r); }
+
+    // A control shown in the picture, by its name: no line but its own
+    // crosses it.
+    void control(const QString &name, const QRect &r)
+    {
+        for (const QRect &c : m_covers)
+            if (c.contains(r))
+                return;
+        m_controls.append({name, r});
+        m_log << QStringLiteral("control %1 %2 %3 %4 %5").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(name);
+    }
+
+    // Every control of `window` that shows a text or takes one, where it
+    // lands in the picture: `at` maps a widget of the window there. Of a
+    // frame, only its caption counts; the lines may cross its border.
+    void controlsOf(const QWidget *window, const std::function<QRect(const QWidget *)> &at)
+    {
+        for (const QWidget *c : window->findChildren<QWidget *>()) {
+            if (c->objectName().isEmpty() || !c->isVisibleTo(window))
+                continue;
+            if (auto *g = qobject_cast<const QGroupBox *>(c)) {
+                const QRect r = at(g);
+                if (!g->title().isEmpty())
+                    control(g->objectName(),
+                            QRect(r.x(), r.y(), g->fontMetrics().horizontalAdvance(g->title()) + 16, g->fontMetrics().height()));
+                continue;
+            }
+            if (qobject_cast<const QLabel *>(c) || qobject_cast<const QAbstractButton *>(c)
+                || qobject_cast<const QLineEdit *>(c) || qobject_cast<const QComboBox *>(c)
+                || qobject_cast<const ListBox *>(c))
+                control(c->objectName(), at(c));
         }
     }
 
-    void callout(const QString &text, const QRect &box, QPoint target)
+    // A callout whose line runs from its box to the part `target` of the
+    // picture, ending just outside it: the dot hides nothing of the part.
+    void callout(const QString &text, const QRect &box, const QRect &target)
     {
-        // The line leaves the box's nearer side, at the target's height
-        // where it can.
-        const QPoint from(target.x() < box.center().x() ? box.left() : box.right(),
-                          std::clamp(target.y(), box.top() + 6, box.bottom() - 6));
+        QString name;
+        QList<QRect> obstacles = m_obstacles;
+        obstacles.removeOne(box);
+        for (const auto &[n, r] : m_controls) {
+            if (r == target && name.isEmpty())
+                name = n;
+            else
+                obstacles.append(r);
+        }
+        const std::vector<QPoint> path = route(box, target, obstacles);
+        if (path.empty())
+            fail(QStringLiteral("no way for the line of \"%1\" in %2").arg(text, m_file));
         m_painter.setPen(QPen(QColor(150, 30, 30), 1.5));
-        m_painter.drawLine(from, target);
+        m_painter.setBrush(Qt::NoBrush);
+        for (size_t i = 1; i < path.size(); ++i) {
+            m_painter.drawLine(path[i - 1], path[i]);
+            m_log << QStringLiteral("line %1 %2 %3 %4 %5")
+                         .arg(path[i - 1].x()).arg(path[i - 1].y()).arg(path[i].x()).arg(path[i].y()).arg(name);
+        }
+        const QPoint end = path.back();
         m_painter.setBrush(QColor(150, 30, 30));
-        m_painter.drawEllipse(QPointF(target), 3, 3);
+        m_painter.drawEllipse(QPointF(end), 3, 3);
         m_painter.setPen(QPen(QColor(90, 70, 20), 1));
         m_painter.setBrush(QColor(255, 250, 200));
         m_painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         m_painter.setPen(QColor(30, 30, 30));
         m_painter.setFont(m_calloutFont);
         m_painter.drawText(box.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
-        m_log << QStringLiteral("callout %1 %2 %3 %4 %5 %6")
-                     .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(target.x()).arg(target.y());
+        m_log << QStringLiteral("callout %1 %2 %3 %4 %5 %6 %7")
+                     .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(end.x()).arg(end.y()).arg(name);
     }
 
     void save()
@@ -242,6 +307,78 @@ public:
     }
 
 private:
+    // Whether the segment from a to b misses every rectangle (with a pixel
+    // to spare for the line's width) and stays within the bounds.
+    bool clear(QPointF a, QPointF b, const QList<QRect> &obstacles) const
+    {
+        if (!m_bounds.contains(a.toPoint()) || !m_bounds.contains(b.toPoint()))
+            return false;
+        for (const QRect &o : obstacles) {
+            const QRectF r = QRectF(o).adjusted(-1.5, -1.5, 1.5, 1.5);
+            // Liang-Barsky: what is left of the segment inside r.
+            double t0 = 0, t1 = 1;
+            const double dx = b.x() - a.x(), dy = b.y() - a.y();
+            const double p[4] = {-dx, dx, -dy, dy};
+            const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+            bool inside = true;
+            for (int i = 0; i < 4 && inside; ++i) {
+                if (p[i] == 0) {
+                    inside = q[i] >= 0;
+                } else {
+                    const double t = q[i] / p[i];
+                    if (p[i] < 0)
+                        t0 = std::max(t0, t);
+                    else
+                        t1 = std::min(t1, t);
+                    inside = t0 <= t1;
+                }
+            }
+            if (inside)
+                return false;
+        }
+        return true;
+    }
+
+    // The shortest way from the box to just outside the target: straight,
+    // else with one bend. Empty when there is none.
+    std::vector<QPoint> route(const QRect &box, const QRect &t, const QList<QRect> &obstacles) const
+    {
+        // From the box's side that faces the target.
+        std::vector<QPoint> starts, ends;
+        const bool level = t.bottom() >= box.top() && t.top() <= box.bottom();
+        for (int y = box.top() + 6; y <= box.bottom() - 6; y += 2)
+            starts.emplace_back(t.center().x() < box.center().x() ? box.left() : box.right(), y);
+        for (int x = box.left() + 10; x <= box.right() - 10 && !level; x += 6)
+            starts.emplace_back(x, t.center().y() < box.center().y() ? box.top() : box.bottom());
+        ends = {{t.left() - 3, t.center().y()}, {t.right() + 3, t.center().y()}, {t.center().x(), t.top() - 3},
+                {t.center().x(), t.bottom() + 3}};
+        const auto length = [](QPoint a, QPoint b) { return std::hypot(double(a.x() - b.x()), double(a.y() - b.y())); };
+        std::vector<QPoint> best;
+        double shortest = 1e9;
+        for (QPoint e : ends)
+            for (QPoint s : starts)
+                if (length(s, e) < shortest && clear(s, e, obstacles)) {
+                    shortest = length(s, e);
+                    best = {s, e};
+                }
+        if (!best.empty())
+            return best;
+        for (int y = m_bounds.top() + 4; y < m_bounds.bottom() - 4; y += 5)
+            for (int x = m_bounds.left() + 4; x < m_bounds.right() - 4; x += 5) {
+                const QPoint bend(x, y);
+                for (QPoint e : ends) {
+                    if (length(bend, e) >= shortest || !clear(bend, e, obstacles))
+                        continue;
+                    for (QPoint s : starts)
+                        if (length(s, bend) + length(bend, e) < shortest && clear(s, bend, obstacles)) {
+                            shortest = length(s, bend) + length(bend, e);
+                            best = {s, bend, e};
+                        }
+                }
+            }
+        return best;
+    }
+
     int boxHeight(const QString &text, int width) const
     {
         const QRect r = QFontMetrics(m_calloutFont).boundingRect(QRect(0, 0, width - 12, 1000),
@@ -255,6 +392,10 @@ private:
     QFont m_calloutFont;
     QStringList m_log;
     QSet<QString> m_said;
+    QRect m_bounds;
+    QList<QRect> m_obstacles; // the title, the page's label, the callouts' boxes
+    QList<std::pair<QString, QRect>> m_controls;
+    QList<QRect> m_covers;
 };
 
 // Where a control lands in a picture, with its main window's image drawn at
@@ -273,6 +414,18 @@ QRect atItem(const MainWindow &main, QPoint origin, const char *menu)
 
 const QString mainCaption = QStringLiteral("Cubeteer v. 3.2 (beta)");
 
+// The controls of the main window's menu bar and of its child windows shown,
+// with the main window's image drawn at `origin`.
+void mainControls(Picture &pic, const MainWindow &main, QPoint origin)
+{
+    for (QAction *a : main.menuBar()->actions())
+        if (a->isVisible())
+            pic.control(a->objectName(), atItem(main, origin, qPrintable(a->objectName())));
+    for (QMdiSubWindow *sub : qobject_cast<QMdiArea *>(main.centralWidget())->subWindowList())
+        if (sub->isVisible())
+            pic.controlsOf(sub->widget(), [&](const QWidget *c) { return at(main, c, origin); });
+}
+
 void mainPic()
 {
     Program p;
@@ -285,6 +438,7 @@ void mainPic()
     const QPoint o(291, 120);
     pic.image(win, o);
     const MainWindow &m = p.main;
+    mainControls(pic, m, o);
     pic.column(12, 268, 70, 590,
                {{pic.say("mnuAction"),
                  atItem(m, o, "mnuAction")},
@@ -330,6 +484,7 @@ void mainMult()
     const QPoint o(330, 100);
     pic.image(win, o);
     const MainWindow &m = p.main;
+    mainControls(pic, m, o);
     pic.column(14, 300, 100, 660,
                {{pic.say("chkDieSide_4"),
                  at(m, p.roller("chkDieSide_4"), o)},
@@ -373,6 +528,7 @@ void successPic()
         QWidget *c = p.in(s, name);
         return QRect(o + c->mapTo(s->subWindow(), QPoint(0, 0)), c->size());
     };
+    pic.controlsOf(s, [&](const QWidget *c) { return QRect(o + c->mapTo(s->subWindow(), QPoint(0, 0)), c->size()); });
     pic.column(12, 226, 100, 515,
                {{pic.say("txtTargetNum"),
                  there("txtTargetNum")},
@@ -405,6 +561,18 @@ QRect atMenuItem(const QMenu *menu, const char *item, QPoint menuOrigin)
     return menu->actionGeometry(const_cast<QAction *>(a)).translated(menuOrigin);
 }
 
+// An open menu drawn at `menuOrigin` over the main window drawn at `origin`:
+// its items, and the controls of the main window it leaves in sight.
+void menuControls(Picture &pic, const MainWindow &main, QPoint origin, const QMenu *menu, const QImage &image,
+                  QPoint menuOrigin)
+{
+    for (QAction *a : menu->actions())
+        if (a->isVisible() && !a->isSeparator())
+            pic.control(a->objectName(), menu->actionGeometry(a).translated(menuOrigin));
+    pic.cover(QRect(menuOrigin, image.size()));
+    mainControls(pic, main, origin);
+}
+
 void actionMenu()
 {
     Program p;
@@ -414,12 +582,14 @@ void actionMenu()
     const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuAction"));
     Picture pic("actionmenu.png", {1024, 768}, Qt::white);
     pic.title(pic.say("title"), {14, 10});
-    const QPoint o(12, 92);
+    // The callouts left of the window, beside the open menu: their lines
+    // cross nothing of the window on their way.
+    const QPoint o(498 - win.width(), 92);
     pic.image(win, o);
     const QPoint mo = o + QPoint(1, 23) + offset;
     pic.image(menu, mo);
-    const int x = std::max(mo.x() + menu.width() + 30, o.x() + win.width() + 12);
-    pic.column(x, 498 - x, 92, 490,
+    menuControls(pic, p.main, o, m, menu, mo);
+    pic.column(12, o.x() - 12 - 24, 92, 490,
                {{pic.say("mnuRoll"), atMenuItem(m, "mnuRoll", mo)},
                 {pic.say("mnuClear"), atMenuItem(m, "mnuClear", mo)},
                 {pic.say("mnuReset"), atMenuItem(m, "mnuReset", mo)},
@@ -430,7 +600,6 @@ void actionMenu()
 void optionMenu()
 {
     QImage small;
-    QPoint rollerInSmall;
     {
         Program q;
         q.roller<QCheckBox>("chkSuccess")->setChecked(true);
@@ -448,12 +617,19 @@ void optionMenu()
     const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuOptions"));
     Picture pic("optionmenu.png", {1024, 768});
     pic.title(pic.say("title"), {14, 10});
-    const QPoint o(14, 92);
+    const QPoint o(14, 80); // under the page's label
     pic.image(win, o);
     const QPoint mo = o + QPoint(1, 23) + offset;
     pic.image(menu, mo);
+    menuControls(pic, p.main, o, m, menu, mo);
+    // The snapped windows at a size that reads, beside the menu and above
+    // the part of the page a laptop's screen leaves out.
+    const qreal scale = 0.8;
+    const QSize shown = (QSizeF(small.size()) * scale).toSize();
+    const QPoint so(852 - shown.width(), 612 - shown.height());
+    pic.image(small, so, scale);
     const int x = std::max(mo.x() + menu.width() + 30, o.x() + win.width() + 14);
-    pic.column(x, 852 - x, 92, 470,
+    pic.column(x, 852 - x, 60, so.y() - 12,
                {{pic.say("mnuSingle"),
                  atMenuItem(m, "mnuSingle", mo)},
                 {pic.say("mnuMultiples"),
@@ -462,12 +638,9 @@ void optionMenu()
                  atMenuItem(m, "mnuSnap", mo)},
                 {pic.say("mnuClock"),
                  atMenuItem(m, "mnuClock", mo)}});
-    const qreal scale = 0.5;
-    const QPoint so(14, 496);
-    pic.image(small, so, scale);
-    pic.callout(pic.say("snapped"),
-                QRect(so.x() + int(small.width() * scale) + 30, so.y() + 40, 300, 44),
-                so + QPoint(int(small.width() * scale * 0.75), int(small.height() * scale * 0.3)));
+    pic.column(o.x(), so.x() - 30 - o.x(), o.y() + win.height() + 24, 612,
+               {{pic.say("snapped"),
+                 QRect(so, shown)}});
     pic.save();
 }
 
@@ -499,6 +672,9 @@ void clockPic()
         QWidget *w = p.in(d, name);
         return QRect(dOrigin + QPoint(1, 23) + w->mapTo(d, QPoint(0, 0)), w->size());
     };
+    pic.controlsOf(d, [&](const QWidget *w) { return QRect(dOrigin + QPoint(1, 23) + w->mapTo(d, QPoint(0, 0)), w->size()); });
+    pic.cover(QRect(dOrigin, dialog.size()));
+    mainControls(pic, p.main, o);
     const int x = dOrigin.x() + dialog.width() + 16;
     pic.column(x, 704 - x, 92, 650,
                {{pic.say("mnuAlarm"),
