@@ -223,13 +223,8 @@ void TestClock::alarmNotArmedAtStart()
 
 void TestClock::alarmSetAsDesigned_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption"); // as loaded at midnight
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QString>("widest");
-    auto row = [](const char *name, const char *caption, int l, int t, int w, int h, const QString &widest = {}) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << QRect(l, t, w, h) << widest;
-    };
+    design::addColumns(); // captions as loaded at midnight
+    using design::row;
     row("frmAlarm", "Alarm Set", 6630, 5400, 3270, 2535);
     row("Label1", "&Hour:", 735, 120, 615, 255);
     row("cboHour", "00", 735, 361, 612, 420);

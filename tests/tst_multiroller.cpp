@@ -94,14 +94,9 @@ void TestMultiRoller::startsAsLoaded()
 
 void TestMultiRoller::asDesigned_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips"); // left, top, width, height; in the frame: relative to it
-    QTest::addColumn<QString>("widest"); // what a box or list must show whole
+    design::addColumns();
+    using design::row;
     const QString count = QStringLiteral("32767");
-    auto row = [](const char *name, const char *caption, int l, int t, int w, int h, const QString &widest = {}) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << QRect(l, t, w, h) << widest;
-    };
     row("frmMultCubeteer", "Multiple Dice Sides per Roll", 0, 0, 4590, 4365); // loaded at 0, 0
     row("fraDieSides", "Sides on the Die", 240, 120, 2535, 1935);
     row("chkDieSide_4", "&4", 240, 360, 495, 255);

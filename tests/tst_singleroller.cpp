@@ -92,14 +92,9 @@ void TestSingleRoller::startsAsLoaded()
 
 void TestSingleRoller::asDesigned_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips"); // left, top, width, height; in the frame: relative to it
-    QTest::addColumn<QString>("widest"); // what a box or list must show whole
+    design::addColumns();
+    using design::row;
     const QString number = QStringLiteral("32767");
-    auto row = [](const char *name, const char *caption, int l, int t, int w, int h, const QString &widest = {}) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << QRect(l, t, w, h) << widest;
-    };
     row("frmCubeteer", "One Dice Side per Roll", 0, 0, 4230, 4365); // loaded at 0, 0
     row("fraDieSides", "Sides on the Die", 480, 120, 2175, 1935);
     row("opt4", "&4", 360, 360, 495, 255);

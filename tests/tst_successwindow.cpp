@@ -55,13 +55,8 @@ private Q_SLOTS:
 
 void TestSuccessWindow::asDesigned_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips"); // left, top, width, height, relative to the frame holding it
-    QTest::addColumn<QString>("widest"); // what a box or list must show whole
-    auto row = [](const char *name, const char *caption, int l, int t, int w, int h, const QString &widest = {}) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << QRect(l, t, w, h) << widest;
-    };
+    design::addColumns();
+    using design::row;
     row("frmSuccessTest", "Success Test", -1, 0, 3270, 4365); // left: 5 twips right of the roller
     row("Frame1", "Success Test", 120, 120, 3015, 4095);
     row("lblTargetNum", "&Target Number:", 600, 360, 1215, 255);

@@ -25,6 +25,25 @@
 
 namespace design {
 
+// The columns of a window's design table: each control's name, caption,
+// place and size in twips (in a frame: relative to it), and what a box or
+// list must show whole.
+inline void addColumns()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("widest");
+}
+
+// One row of that table, named after the control.
+inline void row(const char *name, const char *caption, int left, int top, int width, int height,
+                const QString &widest = {})
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
+                        << QRect(left, top, width, height) << widest;
+}
+
 // Twips to logical pixels at 96 dpi: 15 to a pixel.
 inline int px(int twips) { return int(std::lround(twips / 15.0)); }
 inline QRect rect(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
