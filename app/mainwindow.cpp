@@ -26,7 +26,7 @@ using Row = MenuRow<MainWindow>;
 MainWindow::MainWindow(Services &services) : m_services(services)
 {
     setObjectName(QStringLiteral("frmMDIMain"));
-    setWindowTitle(QStringLiteral("Cubeteer v. 3.2 (beta)"));
+    setWindowTitle(tr("Cubeteer v. 3.2 (beta)"));
     setWindowIcon(appIcon());
     m_workspace = new QMdiArea(this);
     m_workspace->setObjectName(QStringLiteral("workspace"));
@@ -34,26 +34,26 @@ MainWindow::MainWindow(Services &services) : m_services(services)
     setCentralWidget(m_workspace);
 
     static const Row menus[] = {
-        {nullptr, "mnuAction", "&Action", {}, NoFlag},
-        {"mnuAction", "mnuRoll", "&Roll", Qt::Key_F2, NoFlag, &MainWindow::rollDice},
-        {"mnuAction", "mnuClear", "&Clear", Qt::Key_F3, NoFlag, &MainWindow::clearResults},
-        {"mnuAction", "mnuReset", "R&eset", Qt::Key_F4, NoFlag, &MainWindow::resetForm},
+        {nullptr, "mnuAction", QT_TR_NOOP("&Action"), {}, NoFlag},
+        {"mnuAction", "mnuRoll", QT_TR_NOOP("&Roll"), Qt::Key_F2, NoFlag, &MainWindow::rollDice},
+        {"mnuAction", "mnuClear", QT_TR_NOOP("&Clear"), Qt::Key_F3, NoFlag, &MainWindow::clearResults},
+        {"mnuAction", "mnuReset", QT_TR_NOOP("R&eset"), Qt::Key_F4, NoFlag, &MainWindow::resetForm},
         {"mnuAction", "mnuDash1", "-", {}, Separator},
-        {"mnuAction", "mnuExit", "E&xit", {}, NoFlag, &MainWindow::quit},
-        {nullptr, "mnuOptions", "&Options", {}, NoFlag},
-        {"mnuOptions", "mnuSingle", "One  Dice Side per Roll", Qt::Key_F5, Checkable | Checked,
+        {"mnuAction", "mnuExit", QT_TR_NOOP("E&xit"), {}, NoFlag, &MainWindow::quit},
+        {nullptr, "mnuOptions", QT_TR_NOOP("&Options"), {}, NoFlag},
+        {"mnuOptions", "mnuSingle", QT_TR_NOOP("One  Dice Side per Roll"), Qt::Key_F5, Checkable | Checked,
          &MainWindow::useSingleRoller},
-        {"mnuOptions", "mnuMultiples", "Multiple Dice Sides per Roll", Qt::Key_F6, Checkable,
+        {"mnuOptions", "mnuMultiples", QT_TR_NOOP("Multiple Dice Sides per Roll"), Qt::Key_F6, Checkable,
          &MainWindow::useMultiRoller},
         {"mnuOptions", "mnuDash2", "-", {}, Separator},
-        {"mnuOptions", "mnuSnap", "Snap external forms to Main Form", {}, NoFlag, &MainWindow::snapWindows},
+        {"mnuOptions", "mnuSnap", QT_TR_NOOP("Snap external forms to Main Form"), {}, NoFlag, &MainWindow::snapWindows},
         {"mnuOptions", "mnuDash3", "-", {}, Separator},
-        {"mnuOptions", "mnuClock", "&Display Clock", Qt::Key_F7, Checkable, &MainWindow::toggleClock},
-        {nullptr, "mnuAlarm", "A&larm", {}, Hidden, &MainWindow::showAlarmDialog},
-        {nullptr, "mnuHelp", "&Help", {}, NoFlag},
-        {"mnuHelp", "mnuCubeteerHelp", "Cubeteer Help...", Qt::Key_F1, NoFlag, &MainWindow::showHelp},
+        {"mnuOptions", "mnuClock", QT_TR_NOOP("&Display Clock"), Qt::Key_F7, Checkable, &MainWindow::toggleClock},
+        {nullptr, "mnuAlarm", QT_TR_NOOP("A&larm"), {}, Hidden, &MainWindow::showAlarmDialog},
+        {nullptr, "mnuHelp", QT_TR_NOOP("&Help"), {}, NoFlag},
+        {"mnuHelp", "mnuCubeteerHelp", QT_TR_NOOP("Cubeteer Help..."), Qt::Key_F1, NoFlag, &MainWindow::showHelp},
         {"mnuHelp", "mnuDash4", "-", {}, Separator},
-        {"mnuHelp", "mnuAbout", "About Cubeteer...", {}, NoFlag, &MainWindow::showAbout},
+        {"mnuHelp", "mnuAbout", QT_TR_NOOP("About Cubeteer..."), {}, NoFlag, &MainWindow::showAbout},
     };
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     buildMenus<MainWindow>(menuBar(), menus, this);
@@ -280,8 +280,8 @@ void MainWindow::closeEvent(QCloseEvent *e)
 
 bool MainWindow::askToQuit()
 {
-    if (m_services.dialogs.message(QStringLiteral("Are you sure you wish to quit?"), Buttons::YesNo,
-                                   QStringLiteral("Exit"))
+    if (m_services.dialogs.message(tr("Are you sure you wish to quit?"), Buttons::YesNo,
+                                   tr("Exit"))
         != Answer::Yes)
         return false;
     m_services.ender.end();

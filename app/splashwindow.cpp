@@ -14,13 +14,13 @@ namespace {
 
 const ControlRow kControls[] = {
     {"Frame1", Kind::Frame, "", 150, 60, 5496, 2712, nullptr, nullptr, Decorative},
-    {"lblProductName", Kind::Label, "Product", 720, 240, 3915, 765, "Frame1", nullptr, AutoSize},
-    {"lblPlatform", Kind::Label, "for Windows 95", 2670, 1080, 2340, 360, "Frame1", nullptr,
+    {"lblProductName", Kind::Label, QT_TRANSLATE_NOOP("frmSplash", "Product"), 720, 240, 3915, 765, "Frame1", nullptr, AutoSize},
+    {"lblPlatform", Kind::Label, QT_TRANSLATE_NOOP("frmSplash", "for Windows 95"), 2670, 1080, 2340, 360, "Frame1", nullptr,
      RightAligned | AutoSize},
     {"imgLogo", Kind::Image, "", 360, 1080, 1812, 1668, "Frame1"},
-    {"lblVersion", Kind::Label, "Version", 3720, 1560, 888, 288, "Frame1", nullptr,
+    {"lblVersion", Kind::Label, QT_TRANSLATE_NOOP("frmSplash", "Version"), 3720, 1560, 888, 288, "Frame1", nullptr,
      RightAligned | AutoSize},
-    {"lblCreator", Kind::Label, "Created by:  The Cubeteer Team", 3120, 2280, 2055, 225, "Frame1",
+    {"lblCreator", Kind::Label, QT_TRANSLATE_NOOP("frmSplash", "Created by:  The Cubeteer Team"), 3120, 2280, 2055, 225, "Frame1",
      nullptr, RightAligned | AutoSize},
 };
 
@@ -67,7 +67,7 @@ SplashWindow::SplashWindow(Services &services, QWidget *parent)
 void SplashWindow::fillIn()
 {
     auto *version = control<QLabel>(QStringLiteral("lblVersion"));
-    version->setText(QStringLiteral("Version %1.%2.%3")
+    version->setText(tr("Version %1.%2.%3")
                          .arg(appinfo::major)
                          .arg(appinfo::minor)
                          .arg(appinfo::revision));

@@ -17,8 +17,8 @@ namespace {
 constexpr int labelWidth = 2412, labelHeight = 612;
 
 constexpr ControlRow controls[] = {
-    {"lblText", Kind::Label, "Time up!", 360, 360, labelWidth, labelHeight, nullptr, nullptr, Centred | WordWrap,
-     nullptr, "Alarm message", "MS Sans Serif,24"},
+    {"lblText", Kind::Label, QT_TRANSLATE_NOOP("frmTimeUp", "Time up!"), 360, 360, labelWidth, labelHeight, nullptr, nullptr, Centred | WordWrap,
+     nullptr, QT_TRANSLATE_NOOP("frmTimeUp", "Alarm message"), "MS Sans Serif,24"},
 };
 
 const QColor darkRed(192, 0, 0);

@@ -14,20 +14,20 @@
 namespace {
 
 constexpr ControlRow controls[] = {
-    {"Label1", Kind::Label, "&Hour:", 735, 120, 615, 255, nullptr, nullptr, Centred},
-    {"cboHour", Kind::Combo, "00", 735, 361, 612, 420, nullptr, nullptr, Plain, "00", "Hour", "MS Sans Serif,12"},
+    {"Label1", Kind::Label, QT_TRANSLATE_NOOP("frmAlarm", "&Hour:"), 735, 120, 615, 255, nullptr, nullptr, Centred},
+    {"cboHour", Kind::Combo, "00", 735, 361, 612, 420, nullptr, nullptr, Plain, "00", QT_TRANSLATE_NOOP("frmAlarm", "Hour"), "MS Sans Serif,12"},
     {"lblColon", Kind::Label, ":", 1335, 360, 255, 375, nullptr, nullptr, Centred | Decorative, nullptr, nullptr,
      "MS Sans Serif,13.5,bold"},
-    {"Label2", Kind::Label, "&Minute:", 1575, 120, 615, 255, nullptr, nullptr, Centred},
-    {"cboMins", Kind::Combo, "00", 1575, 361, 612, 420, nullptr, nullptr, Plain, "00", "Minute", "MS Sans Serif,12"},
-    {"optAM", Kind::Option, "&AM", 2400, 360, 615, 255},
-    {"optPM", Kind::Option, "&PM", 2400, 600, 615, 255},
+    {"Label2", Kind::Label, QT_TRANSLATE_NOOP("frmAlarm", "&Minute:"), 1575, 120, 615, 255, nullptr, nullptr, Centred},
+    {"cboMins", Kind::Combo, "00", 1575, 361, 612, 420, nullptr, nullptr, Plain, "00", QT_TRANSLATE_NOOP("frmAlarm", "Minute"), "MS Sans Serif,12"},
+    {"optAM", Kind::Option, QT_TRANSLATE_NOOP("frmAlarm", "&AM"), 2400, 360, 615, 255},
+    {"optPM", Kind::Option, QT_TRANSLATE_NOOP("frmAlarm", "&PM"), 2400, 600, 615, 255},
     {"lblTime", Kind::Label, "23:30", 1290, 960, 795, 360, nullptr, nullptr, Centred | AutoSize, nullptr,
-     "Alarm time", "MS Sans Serif,13.5,bold"},
-    {"lblMessage", Kind::Label, "M&essage:", 368, 1561, 735, 255, nullptr, nullptr, RightAligned},
+     QT_TRANSLATE_NOOP("frmAlarm", "Alarm time"), "MS Sans Serif,13.5,bold"},
+    {"lblMessage", Kind::Label, QT_TRANSLATE_NOOP("frmAlarm", "M&essage:"), 368, 1561, 735, 255, nullptr, nullptr, RightAligned},
     {"txtMessage", Kind::Text, "", 1208, 1531, 1695, 285},
-    {"cmdOk", Kind::Button, "&Ok", 488, 2041, 852, 372},
-    {"cmdCancel", Kind::Button, "&Cancel", 1928, 2041, 852, 372},
+    {"cmdOk", Kind::Button, QT_TRANSLATE_NOOP("frmAlarm", "&Ok"), 488, 2041, 852, 372},
+    {"cmdCancel", Kind::Button, QT_TRANSLATE_NOOP("frmAlarm", "&Cancel"), 1928, 2041, 852, 372},
 };
 
 } // namespace
@@ -35,7 +35,7 @@ constexpr ControlRow controls[] = {
 AlarmDialog::AlarmDialog(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmAlarm"), owner), m_shell(shell)
 {
     standAlone();
-    setWindowTitle(QStringLiteral("Alarm Set"));
+    setWindowTitle(tr("Alarm Set"));
     setClientSize(3270, 2535);
     buildControls(this, controls);
     cboHour = control<QComboBox>(QStringLiteral("cboHour"));
@@ -95,17 +95,17 @@ void AlarmDialog::setAlarm()
     // A time typed into a box and then half chosen ("7:05", "24:05") could
     // never ring: the player is asked to choose from the lists instead.
     if (!alarmtime::readable(label)) {
-        dialogs.message(QStringLiteral("Please choose the hour and the minute from their lists."), Buttons::Ok,
-                        QStringLiteral("Alarm Set"));
+        dialogs.message(tr("Please choose the hour and the minute from their lists."), Buttons::Ok,
+                        tr("Alarm Set"));
         return;
     }
     showTime(alarmtime::to24Hour(label, optPM->isChecked()));
     if (txtMessage->text().isEmpty()) {
-        txtMessage->setText(dialogs.input(QStringLiteral("What message would you like to appear for the alarm?"),
-                                          QStringLiteral("Time Up!")));
+        txtMessage->setText(dialogs.input(tr("What message would you like to appear for the alarm?"),
+                                          tr("Time Up!")));
         if (txtMessage->text().isEmpty()) {
-            dialogs.message(QStringLiteral("No alarm message.  Alarm canceled."), Buttons::Ok,
-                            QStringLiteral("Alarm Canceled"));
+            dialogs.message(tr("No alarm message.  Alarm canceled."), Buttons::Ok,
+                            tr("Alarm Canceled"));
             unload();
             return;
         }

@@ -18,10 +18,10 @@
 namespace {
 
 constexpr ControlRow controls[] = {
-    {"fraTime", Kind::Frame, "Current Time", 120, 0, 3972, 852, nullptr, nullptr, Plain, nullptr, nullptr,
+    {"fraTime", Kind::Frame, QT_TRANSLATE_NOOP("frmTime", "Current Time"), 120, 0, 3972, 852, nullptr, nullptr, Plain, nullptr, nullptr,
      "Comic Sans MS,7.5"},
-    {"lblTime", Kind::Label, "Saturday  23:33:33", 90, 240, 3795, 525, "fraTime", nullptr, Centred | Quiet, nullptr,
-     "Current time", "Comic Sans MS,18,bold"},
+    {"lblTime", Kind::Label, QT_TRANSLATE_NOOP("frmTime", "Saturday  23:33:33"), 90, 240, 3795, 525, "fraTime", nullptr, Centred | Quiet, nullptr,
+     QT_TRANSLATE_NOOP("frmTime", "Current time"), "Comic Sans MS,18,bold"},
 };
 
 constexpr double largestPoints = 18, smallestPoints = 9;

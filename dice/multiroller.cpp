@@ -11,45 +11,45 @@
 namespace {
 
 constexpr ControlRow controls[] = {
-    {"fraDieSides", Kind::Frame, "Sides on the Die", 240, 120, 2535, 1935},
+    {"fraDieSides", Kind::Frame, QT_TRANSLATE_NOOP("frmMultCubeteer", "Sides on the Die"), 240, 120, 2535, 1935},
     {"chkDieSide_4", Kind::Check, "&4", 240, 360, 495, 255, "fraDieSides"},
-    {"txtDiceNum_4", Kind::Text, "", 720, 360, 375, 285, "fraDieSides", nullptr, Disabled, "32767", "Count of 4-sided dice"},
+    {"txtDiceNum_4", Kind::Text, "", 720, 360, 375, 285, "fraDieSides", nullptr, Disabled, "32767", QT_TRANSLATE_NOOP("frmMultCubeteer", "Count of 4-sided dice")},
     {"chkDieSide_6", Kind::Check, "&6", 240, 720, 495, 255, "fraDieSides"},
-    {"txtDiceNum_6", Kind::Text, "", 720, 720, 375, 285, "fraDieSides", nullptr, Disabled, "32767", "Count of 6-sided dice"},
+    {"txtDiceNum_6", Kind::Text, "", 720, 720, 375, 285, "fraDieSides", nullptr, Disabled, "32767", QT_TRANSLATE_NOOP("frmMultCubeteer", "Count of 6-sided dice")},
     {"chkDieSide_8", Kind::Check, "&8", 240, 1080, 495, 255, "fraDieSides"},
-    {"txtDiceNum_8", Kind::Text, "", 720, 1080, 375, 285, "fraDieSides", nullptr, Disabled, "32767", "Count of 8-sided dice"},
+    {"txtDiceNum_8", Kind::Text, "", 720, 1080, 375, 285, "fraDieSides", nullptr, Disabled, "32767", QT_TRANSLATE_NOOP("frmMultCubeteer", "Count of 8-sided dice")},
     {"chkDieSide_10", Kind::Check, "&10", 1320, 360, 495, 255, "fraDieSides"},
     {"txtDiceNum_10", Kind::Text, "", 1920, 360, 375, 285, "fraDieSides", nullptr, Disabled, "32767",
-     "Count of 10-sided dice"},
+     QT_TRANSLATE_NOOP("frmMultCubeteer", "Count of 10-sided dice")},
     {"chkDieSide_20", Kind::Check, "&20", 1320, 720, 495, 255, "fraDieSides"},
     {"txtDiceNum_20", Kind::Text, "", 1920, 720, 375, 285, "fraDieSides", nullptr, Disabled, "32767",
-     "Count of 20-sided dice"},
+     QT_TRANSLATE_NOOP("frmMultCubeteer", "Count of 20-sided dice")},
     {"chkDieSide_100", Kind::Check, "1&00", 1320, 1080, 615, 255, "fraDieSides"},
     {"txtDiceNum_100", Kind::Text, "", 1920, 1080, 375, 285, "fraDieSides", nullptr, Disabled, "32767",
-     "Count of 100-sided dice"},
-    {"chkDieSide_101", Kind::Check, "&Other", 240, 1440, 735, 255, "fraDieSides"},
-    {"txtOtherSide", Kind::Text, "", 960, 1440, 855, 285, "fraDieSides", nullptr, Disabled, "32767", "Other sides"},
+     QT_TRANSLATE_NOOP("frmMultCubeteer", "Count of 100-sided dice")},
+    {"chkDieSide_101", Kind::Check, QT_TRANSLATE_NOOP("frmMultCubeteer", "&Other"), 240, 1440, 735, 255, "fraDieSides"},
+    {"txtOtherSide", Kind::Text, "", 960, 1440, 855, 285, "fraDieSides", nullptr, Disabled, "32767", QT_TRANSLATE_NOOP("frmMultCubeteer", "Other sides")},
     {"txtDiceNum_101", Kind::Text, "", 1920, 1440, 375, 285, "fraDieSides", nullptr, Disabled, "32767",
-     "Count of Other dice"},
-    {"chkSixes", Kind::Check, "Reroll &sixes?", 960, 2160, 1215, 255, nullptr,
-     "If you wish to re-roll sixes, click here", CaptionLeft | BlackText},
-    {"chkSuccess", Kind::Check, "&Perform success test?", 480, 2520, 1935, 255, nullptr,
-     "If you wish to perform a success test, click here", CaptionLeft | BlackText},
-    {"Label1", Kind::Label, "&Modifiers:", 480, 2880, 855, 255, nullptr, nullptr, Centred},
-    {"txtBonus", Kind::Text, "0", 600, 3240, 615, 285, nullptr, "Enter any bonuses or modifiers here", Plain,
+     QT_TRANSLATE_NOOP("frmMultCubeteer", "Count of Other dice")},
+    {"chkSixes", Kind::Check, QT_TRANSLATE_NOOP("frmMultCubeteer", "Reroll &sixes?"), 960, 2160, 1215, 255, nullptr,
+     QT_TRANSLATE_NOOP("frmMultCubeteer", "If you wish to re-roll sixes, click here"), CaptionLeft | BlackText},
+    {"chkSuccess", Kind::Check, QT_TRANSLATE_NOOP("frmMultCubeteer", "&Perform success test?"), 480, 2520, 1935, 255, nullptr,
+     QT_TRANSLATE_NOOP("frmMultCubeteer", "If you wish to perform a success test, click here"), CaptionLeft | BlackText},
+    {"Label1", Kind::Label, QT_TRANSLATE_NOOP("frmMultCubeteer", "&Modifiers:"), 480, 2880, 855, 255, nullptr, nullptr, Centred},
+    {"txtBonus", Kind::Text, "0", 600, 3240, 615, 285, nullptr, QT_TRANSLATE_NOOP("frmMultCubeteer", "Enter any bonuses or modifiers here"), Plain,
      "-32767"},
-    {"lblTotal", Kind::Label, "Total of rolls:", 1440, 2880, 1095, 255, nullptr, nullptr, Centred},
+    {"lblTotal", Kind::Label, QT_TRANSLATE_NOOP("frmMultCubeteer", "Total of rolls:"), 1440, 2880, 1095, 255, nullptr, nullptr, Centred},
     {"txtTotal", Kind::Figure, "", 1680, 3240, 615, 255, nullptr, nullptr, Bordered | Centred, nullptr,
-     "Total of rolls", nullptr, "lblTotal"},
-    {"Label4", Kind::Label, "Results:", 3000, 120, 615, 255, nullptr, nullptr, Centred},
+     QT_TRANSLATE_NOOP("frmMultCubeteer", "Total of rolls"), nullptr, "lblTotal"},
+    {"Label4", Kind::Label, QT_TRANSLATE_NOOP("frmMultCubeteer", "Results:"), 3000, 120, 615, 255, nullptr, nullptr, Centred},
     // The widest lines: a group of the most dice of the most sides, and its
     // total, every die showing its most.
     {"lstResults", Kind::List, "", 3000, 360, 1335, 3180, nullptr, nullptr, Plain,
-     "** 32767 d32767 **|Total - 1073676289", "Results"},
-    {"cmdRoll", Kind::Button, "&Roll Dice", 240, 3720, 855, 495},
-    {"cmdClrRes", Kind::Button, "&Clear Results", 1320, 3720, 855, 495},
-    {"cmdClear", Kind::Button, "R&eset Form", 2400, 3720, 855, 495},
-    {"cmdExit", Kind::Button, "E&xit", 3480, 3720, 855, 495},
+     QT_TRANSLATE_NOOP("frmMultCubeteer", "** 32767 d32767 **|Total - 1073676289"), QT_TRANSLATE_NOOP("frmMultCubeteer", "Results")},
+    {"cmdRoll", Kind::Button, QT_TRANSLATE_NOOP("frmMultCubeteer", "&Roll Dice"), 240, 3720, 855, 495},
+    {"cmdClrRes", Kind::Button, QT_TRANSLATE_NOOP("frmMultCubeteer", "&Clear Results"), 1320, 3720, 855, 495},
+    {"cmdClear", Kind::Button, QT_TRANSLATE_NOOP("frmMultCubeteer", "R&eset Form"), 2400, 3720, 855, 495},
+    {"cmdExit", Kind::Button, QT_TRANSLATE_NOOP("frmMultCubeteer", "E&xit"), 3480, 3720, 855, 495},
 };
 
 QString indexed(const char *name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
@@ -57,7 +57,7 @@ QString indexed(const char *name, int index) { return QStringLiteral("%1_%2").ar
 } // namespace
 
 MultiRoller::MultiRoller(Shell &shell)
-    : RollerWindow(shell, QStringLiteral("frmMultCubeteer"), QStringLiteral("Multiple Dice Sides per Roll"), 4590,
+    : RollerWindow(shell, QStringLiteral("frmMultCubeteer"), tr("Multiple Dice Sides per Roll"), 4590,
                    4365, controls)
 {
     txtOtherSide = control<TextBox>(QStringLiteral("txtOtherSide"));
@@ -75,9 +75,9 @@ MultiRoller::MultiRoller(Shell &shell)
                           [](const QString &t) {
                               return text::ordinalCompare(t, QStringLiteral("1")) >= 0 && text::isNumeric(t);
                           },
-                          QStringLiteral("You must roll at least one die."), nullptr});
+                          tr("You must roll at least one die."), nullptr});
     }
-    changes.push_back(sidesChangeRow(txtOtherSide, QStringLiteral("This value must be a number greater than 1."),
+    changes.push_back(sidesChangeRow(txtOtherSide, tr("This value must be a number greater than 1."),
                                      [this] { countBox(101)->setEnabled(m_roll.dieSides > 0); }));
     leaves.push_back(sidesLeaveRow(txtOtherSide));
     attachRules(std::move(changes), std::move(leaves));
@@ -169,7 +169,7 @@ void MultiRoller::roll()
     }
     listRoll(lists);
     if (m_roll.rollSum <= 0) {
-        dialogs().message(QStringLiteral("You must select dice to roll."));
+        dialogs().message(tr("You must select dice to roll."));
         return;
     }
     totalAndSummary();
@@ -179,13 +179,13 @@ void MultiRoller::rollGroup(DieLists &lists)
 {
     m_roll.diceDone = 0;
     m_roll.diceTotal += m_roll.diceToRoll;
-    lists.results.addText(QStringLiteral("** %1 d%2 **").arg(m_roll.diceToRoll).arg(m_roll.dieSides));
+    lists.results.addText(tr("** %1 d%2 **").arg(m_roll.diceToRoll).arg(m_roll.dieSides));
     qint64 groupSum = 0;
     while (m_roll.diceDone < m_roll.diceToRoll) {
         m_engine.dieStep(m_roll, *this, lists, true);
         groupSum += m_roll.dieValue;
     }
-    lists.results.addText(QStringLiteral("Total - ") + text::fromInt(groupSum));
+    lists.results.addText(tr("Total - %1").arg(text::fromInt(groupSum)));
     lists.results.addText(QString());
 }
 

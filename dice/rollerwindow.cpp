@@ -77,13 +77,13 @@ bool RollerWindow::countBeyondRange(const QString &t)
     return text::ordinalCompare(t, QStringLiteral("0")) > 0 && entry::beyondInt16(t);
 }
 
-const QString RollerWindow::countRange = QStringLiteral("Please enter a number from 1 to 32767.");
-const QString RollerWindow::sidesRange = QStringLiteral("Please enter a number from 2 to 32767.");
+QString RollerWindow::countRange() { return tr("Please enter a number from 1 to 32767."); }
+QString RollerWindow::sidesRange() { return tr("Please enter a number from 2 to 32767."); }
 
 entry::ChangeRow RollerWindow::countChangeRow(TextBox *box)
 {
-    return {box, countAccepts, QStringLiteral("This value must be a number."), nullptr,
-            [this](const QString &t) { m_roll.diceToRoll = *text::toInt16(t); }, nullptr, nullptr, countRange,
+    return {box, countAccepts, tr("This value must be a number."), nullptr,
+            [this](const QString &t) { m_roll.diceToRoll = *text::toInt16(t); }, nullptr, nullptr, countRange(),
             countBeyondRange};
 }
 
@@ -97,13 +97,13 @@ entry::ChangeRow RollerWindow::sidesChangeRow(TextBox *box, const QString &notNu
                 chkSixes->setEnabled(m_roll.dieSides == 6);
                 m_shell.state().currentSides = m_roll.dieSides;
             },
-            nullptr, sidesRange};
+            nullptr, sidesRange()};
 }
 
 entry::LeaveRow RollerWindow::sidesLeaveRow(TextBox *box) const
 {
     return {box, entry::Unreadable::Ignore, {}, entry::LeaveRow::AsInteger, entry::atLeast(2),
-            QStringLiteral("A die must have at least 2 sides."), nullptr, sidesRange};
+            tr("A die must have at least 2 sides."), nullptr, sidesRange()};
 }
 
 void RollerWindow::attachRules(std::vector<entry::ChangeRow> changes, std::vector<entry::LeaveRow> leaves)
@@ -112,13 +112,13 @@ void RollerWindow::attachRules(std::vector<entry::ChangeRow> changes, std::vecto
     // shown total corrected at once. A rejected text's sign is taken before
     // it is asked for again, so that Cancel keeps it.
     const auto read = [this](const QString &t) { modifier::read(t, m_roll); };
-    changes.push_back({txtBonus, modifier::acceptable, QStringLiteral("Your bonus must be numeric"),
+    changes.push_back({txtBonus, modifier::acceptable, tr("Your bonus must be numeric"),
                        [this] { modifier::read({}, m_roll); }, read,
                        [this] {
                            if (const auto shown = modifier::correct(m_roll, txtTotal->text()))
                                txtTotal->setFigure(*shown);
                        },
-                       read, QStringLiteral("Please enter a number from -32768 to 32767."), modifier::beyondRange});
+                       read, tr("Please enter a number from -32768 to 32767."), modifier::beyondRange});
     entry::attach(dialogs(), changes, leaves);
 }
 
@@ -151,7 +151,7 @@ bool RollerWindow::readyToJudge()
 {
     if (!chkSuccess->isChecked() || !m_shell.successPanel().targetEmpty())
         return true;
-    dialogs().message(QStringLiteral("Target numbers must be 2 or greater."));
+    dialogs().message(tr("Target numbers must be 2 or greater."));
     m_shell.successPanel().focusTarget();
     return false;
 }
@@ -192,6 +192,6 @@ void RollerWindow::clearResults()
 
 void RollerWindow::askToQuit()
 {
-    if (dialogs().message(QStringLiteral("Are you sure you wish to quit?"), Buttons::YesNo) == Answer::Yes)
+    if (dialogs().message(tr("Are you sure you wish to quit?"), Buttons::YesNo) == Answer::Yes)
         m_shell.services().ender.end();
 }

@@ -58,8 +58,8 @@ protected:
     // beginning with a minus sign keeps its own prompt.
     static bool countBeyondRange(const QString &t);
     // What a count and a number of sides that lie beyond 16 bits are told.
-    static const QString countRange;
-    static const QString sidesRange;
+    static QString countRange();
+    static QString sidesRange();
     // The entry rows of a count box and of an Other sides box, alike in both
     // rollers; `sidesChanged` runs after a passing sides text is stored.
     entry::ChangeRow countChangeRow(TextBox *box);

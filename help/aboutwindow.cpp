@@ -10,27 +10,27 @@
 namespace {
 
 constexpr ControlRow controls[] = {
-    {"lblNotes", Kind::Label, "Notes", 120, 120, 735, 255, nullptr, nullptr, Plain, nullptr, nullptr,
+    {"lblNotes", Kind::Label, QT_TRANSLATE_NOOP("frmAbout", "Notes"), 120, 120, 735, 255, nullptr, nullptr, Plain, nullptr, nullptr,
      "MS Sans Serif,12,bold"},
-    {"lblNoInterest", Kind::Label, "Which are probably of no interest to you (the user).", 480, 480, 3570, 195,
+    {"lblNoInterest", Kind::Label, QT_TRANSLATE_NOOP("frmAbout", "Which are probably of no interest to you (the user)."), 480, 480, 3570, 195,
      nullptr, nullptr, AutoSize},
     {"lblParagraph1", Kind::Label,
-     "Cubeteer began as a small text-mode program, written one evening because typing a few lines seemed "
-     "easier than buying a bag of dice for the next game.",
+     QT_TRANSLATE_NOOP("frmAbout", "Cubeteer began as a small text-mode program, written one evening because typing a few lines seemed "
+     "easier than buying a bag of dice for the next game."),
      120, 960, 4335, 975, nullptr, nullptr, WordWrap},
     {"lblParagraph2", Kind::Label,
-     "Rewritten with windows, it kept growing: dice of every size, re-rolled sixes, a running total, success "
+     QT_TRANSLATE_NOOP("frmAbout", "Rewritten with windows, it kept growing: dice of every size, re-rolled sixes, a running total, success "
      "tests, even a clock with an alarm. At our gaming table it became a running joke, consulted more often "
-     "than the rule books and blamed for every failed roll.",
+     "than the rule books and blamed for every failed roll."),
      120, 2040, 4335, 1815, nullptr, nullptr, WordWrap},
     {"lblParagraph3", Kind::Label,
-     "Now it is yours. If you have suggestions, comments or errors to report, please write to the address "
-     "below; every letter is read.",
+     QT_TRANSLATE_NOOP("frmAbout", "Now it is yours. If you have suggestions, comments or errors to report, please write to the address "
+     "below; every letter is read."),
      120, 3960, 4335, 855, nullptr, nullptr, WordWrap},
     {"lblEMail", Kind::Label, "", 720, 4800, 3105, 240, nullptr, nullptr, Centred | AutoSize, nullptr,
-     "Contact address", "MS Sans Serif,9.75,bold"},
-    {"cmdBack", Kind::Button, "&Back to the  Cubeteer", 960, 5280, 975, 615},
-    {"cmdHelp", Kind::Button, "I need  HELP!", 2640, 5280, 1095, 615},
+     QT_TRANSLATE_NOOP("frmAbout", "Contact address"), "MS Sans Serif,9.75,bold"},
+    {"cmdBack", Kind::Button, QT_TRANSLATE_NOOP("frmAbout", "&Back to the  Cubeteer"), 960, 5280, 975, 615},
+    {"cmdHelp", Kind::Button, QT_TRANSLATE_NOOP("frmAbout", "I need  HELP!"), 2640, 5280, 1095, 615},
 };
 
 } // namespace
@@ -38,7 +38,7 @@ constexpr ControlRow controls[] = {
 AboutWindow::AboutWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmAbout"), owner), m_shell(shell)
 {
     standAlone();
-    setWindowTitle(QStringLiteral("About Cubeteer"));
+    setWindowTitle(tr("About Cubeteer"));
     // On the desktop's inactive-border grey.
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Midlight));

@@ -14,23 +14,23 @@ namespace {
 
 constexpr ControlRow controls[] = {
     {"lblHelp1", Kind::Label,
-     "Here is where I (the designer) try to help you (the user) as best  I can, with as little actual effort on "
-     "my part as possible.",
+     QT_TRANSLATE_NOOP("frmHelp", "Here is where I (the designer) try to help you (the user) as best  I can, with as little actual effort on "
+     "my part as possible."),
      120, 120, 5535, 495, nullptr, nullptr, WordWrap},
-    {"cmdMainPic", Kind::Button, "Click here for a view of the Main Form (one size die per roll).", 120, 840, 5535,
+    {"cmdMainPic", Kind::Button, QT_TRANSLATE_NOOP("frmHelp", "Click here for a view of the Main Form (one size die per roll)."), 120, 840, 5535,
      375},
-    {"cmdMainMult", Kind::Button, "Click here for a view of the Main Form (multiple sized dice per roll).", 120, 1440,
+    {"cmdMainMult", Kind::Button, QT_TRANSLATE_NOOP("frmHelp", "Click here for a view of the Main Form (multiple sized dice per roll)."), 120, 1440,
      5535, 375},
-    {"cmdSuccess", Kind::Button, "Click here for a view of the Success Test Form.", 120, 2040, 5535, 375},
-    {"cmdAction", Kind::Button, "Click here for a view of the Action Menu items.", 120, 2640, 5535, 375},
-    {"cmdOptions", Kind::Button, "Click here for a view of the Options Menu items.", 120, 3240, 5535, 375},
-    {"cmdClock", Kind::Button, "Click here for an explanation of the Clock and its functions.", 120, 3840, 5535, 375},
-    {"cmdReturn", Kind::Button, "Click here to return to the Cubeteer.", 120, 4440, 5535, 375},
+    {"cmdSuccess", Kind::Button, QT_TRANSLATE_NOOP("frmHelp", "Click here for a view of the Success Test Form."), 120, 2040, 5535, 375},
+    {"cmdAction", Kind::Button, QT_TRANSLATE_NOOP("frmHelp", "Click here for a view of the Action Menu items."), 120, 2640, 5535, 375},
+    {"cmdOptions", Kind::Button, QT_TRANSLATE_NOOP("frmHelp", "Click here for a view of the Options Menu items."), 120, 3240, 5535, 375},
+    {"cmdClock", Kind::Button, QT_TRANSLATE_NOOP("frmHelp", "Click here for an explanation of the Clock and its functions."), 120, 3840, 5535, 375},
+    {"cmdReturn", Kind::Button, QT_TRANSLATE_NOOP("frmHelp", "Click here to return to the Cubeteer."), 120, 4440, 5535, 375},
     {"lbl2", Kind::Label,
-     "If you need more help than I've provided here, or to send a bug report, or just to tell me how you really "
-     "feel about the Cubeteer, please feel free to drop me a line at:",
+     QT_TRANSLATE_NOOP("frmHelp", "If you need more help than I've provided here, or to send a bug report, or just to tell me how you really "
+     "feel about the Cubeteer, please feel free to drop me a line at:"),
      120, 5040, 5535, 615, nullptr, nullptr, WordWrap},
-    {"Label1", Kind::Label, "", 120, 5640, 5535, 375, nullptr, nullptr, Centred, nullptr, "Contact address",
+    {"Label1", Kind::Label, "", 120, 5640, 5535, 375, nullptr, nullptr, Centred, nullptr, QT_TRANSLATE_NOOP("frmHelp", "Contact address"),
      "MS Sans Serif,13.5,bold"},
 };
 
@@ -40,7 +40,7 @@ HelpWindow::HelpWindow(Shell &shell, QWidget *owner) : Form(QStringLiteral("frmH
 {
     // The main window comes in front of help while it shows a picture page.
     standAlone(true, Stacking::MayGoBehind);
-    setWindowTitle(QStringLiteral("Cubeteer Help"));
+    setWindowTitle(tr("Cubeteer Help"));
     setWindowIcon(QIcon(QStringLiteral(":/help/helpicon.xpm")));
     setClientSize(5805, 6285);
     buildControls(this, controls);

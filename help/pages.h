@@ -27,11 +27,11 @@ struct PageRow {
     bool whiteBackground;         // the page around the picture
 };
 
-inline constexpr const char *clickText = "Click anywhere on the picture to return to the help menu.";
+inline constexpr const char *clickText = QT_TRANSLATE_NOOP("help", "Click anywhere on the picture to return to the help menu.");
 
 inline constexpr std::array<PageRow, 6> pages{{
     {"frmMainPic", "cmdMainPic", 270, 780, 13185, 8955, {880, 606}, "mainpic.png", "Label1",
-     "Click anywhere on the picture to return to the help menu", 4200, 720, 4050, 210, "Arial,8.25", false, true,
+     QT_TRANSLATE_NOOP("help", "Click anywhere on the picture to return to the help menu"), 4200, 720, 4050, 210, "Arial,8.25", false, true,
      false},
     {"frmMainMult", "cmdMainMult", 75, 945, 14445, 10095, {1024, 768}, "mainmult.png", "Label1", clickText, 5400,
      1200, 4005, 195, nullptr, false, true, false},

@@ -1,5 +1,6 @@
 #include "help/picturepage.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -17,7 +18,8 @@ PicturePage::PicturePage(Shell &shell, const help::PageRow &row)
     // Its picture told, for a player who cannot see it.
     setAccessibleName(help::calloutText(row.file, "title"));
     setAccessibleDescription(help::pictureDescription(row.file));
-    const ControlRow label[] = {{row.label, Kind::Label, row.text, row.labelLeft, row.labelTop, row.labelWidth,
+    const QByteArray text = QCoreApplication::translate("help", row.text).toUtf8();
+    const ControlRow label[] = {{row.label, Kind::Label, text.constData(), row.labelLeft, row.labelTop, row.labelWidth,
                                  row.labelHeight, nullptr, nullptr,
                                  unsigned(row.labelCentred ? Centred : Plain)
                                      | unsigned(row.labelSizesToText ? AutoSize : Plain),

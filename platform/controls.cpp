@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QRadioButton>
@@ -13,9 +14,17 @@
 
 namespace {
 
-QWidget *create(const ControlRow &c, QWidget *parent)
+// A table's texts are translated in the context of their window's design
+// name, the name they were marked with.
+QString translated(const QWidget *form, const char *text)
 {
-    const QString caption = QString::fromUtf8(c.caption ? c.caption : "");
+    if (!text || !*text)
+        return {};
+    return QCoreApplication::translate(form->objectName().toLatin1().constData(), text);
+}
+
+QWidget *create(const ControlRow &c, QWidget *parent, const QString &caption)
+{
     switch (c.kind) {
     case Kind::Frame:
         return new QGroupBox(caption, parent);
@@ -110,19 +119,19 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
         if (!parent)
             qFatal("%s: container %s of %s is not made yet", qPrintable(form->objectName()), c.container,
                    c.name);
-        QWidget *w = create(c, parent);
+        QWidget *w = create(c, parent, translated(form, c.caption));
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(twips::toPixels(c.left), twips::toPixels(c.top), twips::toPixels(c.width),
                        twips::toPixels(c.height));
         if (c.toolTip)
-            w->setToolTip(QString::fromUtf8(c.toolTip));
+            w->setToolTip(translated(form, c.toolTip));
         // A label reads as its own text: what the table says of it describes it.
         if (c.accessible && (c.style & Quiet))
-            makeQuiet(w, QString::fromUtf8(c.accessible));
+            makeQuiet(w, translated(form, c.accessible));
         else if (c.accessible && qobject_cast<QLabel *>(w))
-            w->setAccessibleDescription(QString::fromUtf8(c.accessible));
+            w->setAccessibleDescription(translated(form, c.accessible));
         else if (c.accessible)
-            w->setAccessibleName(QString::fromUtf8(c.accessible));
+            w->setAccessibleName(translated(form, c.accessible));
         if (c.font) {
             const QStringList f = QString::fromLatin1(c.font).split(u',');
             QFont font(f.value(0));
@@ -155,7 +164,7 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
     // label shows its "&" until it has a buddy, so this comes before sizing.
     for (size_t i = 0; i < table.size(); ++i) {
         const ControlRow &c = table[i];
-        if (c.kind != Kind::Label || !QString::fromUtf8(c.caption).contains(u'&'))
+        if (c.kind != Kind::Label || !translated(form, c.caption).contains(u'&'))
             continue;
         for (size_t j = i + 1; j < table.size(); ++j) {
             if (takesFocus(table[j].kind)) {
@@ -179,7 +188,7 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             fitToText(label);
         }
         growForCaption(w, c);
-        const QString widest = QString::fromUtf8(c.widest ? c.widest : "");
+        const QString widest = translated(form, c.widest);
         if (auto *box = qobject_cast<QLineEdit *>(w)) {
             QWidget *over = i + 1 < made.size() && (table[size_t(i) + 1].style & OverPrevious) ? made[i + 1] : nullptr;
             if (over)

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStyleOptionFrame>
 #include <QVariant>
 
@@ -73,8 +74,14 @@ void carryLabelsOver(const QWidget *box, int shift)
 // A control that grew past `oldRight` pushes the controls to its right (those
 // whose middle lies beyond that edge), in the rows it spans, along until
 // there is a small gap again; they push their own neighbours in turn.
+namespace {
+QList<QWidget *> pushing;
+}
+
 void makeRoomRightOf(QWidget *grown, int oldRight)
 {
+    pushing.append(grown);
+    const auto done = qScopeGuard([] { pushing.removeLast(); });
     constexpr int gap = 2;
     const QRect g = grown->geometry();
     QWidget *parent = grown->parentWidget();
@@ -83,8 +90,10 @@ void makeRoomRightOf(QWidget *grown, int oldRight)
         // Rows that only touch (a pixel or two of the design's rounding) are
         // other rows.
         const int shared = std::min(r.bottom(), g.bottom()) - std::max(r.top(), g.top()) + 1;
+        // A control that pushes is not pushed back by what it pushed: a
+        // long caption can reach past the old right edge of its neighbour.
         if (s == grown || s->isWindow() || s->property("cubeteerOver").toBool() || r.center().x() <= oldRight
-            || shared < 3)
+            || shared < 3 || pushing.contains(s))
             continue;
         const int shift = g.right() + 1 + gap - r.left();
         if (shift <= 0)

@@ -9,11 +9,11 @@ namespace {
 constexpr char captionProperty[] = "cubeteerCaption";
 }
 
-QAction *addMenuItem(QMenuBar *bar, const char *parent, const char *name, const char *caption,
+QAction *addMenuItem(QMenuBar *bar, const char *parent, const char *name, const QString &caption,
                      QKeyCombination key, unsigned flags, bool hasItems)
 {
     const QString itemName = QString::fromLatin1(name);
-    const QString text = QString::fromUtf8(caption);
+    const QString &text = caption;
     QAction *action;
     if (!parent) {
         if (hasItems) {

@@ -4,6 +4,7 @@
 // Qt has moved its check mark (or, in an exclusive group, the group's mark).
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyCombination>
 #include <QSet>
 #include <span>
@@ -31,7 +32,7 @@ void yieldAccessKeys(QMenuBar *bar, const QSet<QChar> &claimed);
 
 // One item of the bar: a menu when other rows name it as their parent,
 // otherwise an item chosen from the bar itself.
-QAction *addMenuItem(QMenuBar *bar, const char *parent, const char *name, const char *caption,
+QAction *addMenuItem(QMenuBar *bar, const char *parent, const char *name, const QString &caption,
                      QKeyCombination key, unsigned flags, bool hasItems);
 
 template <class Owner> void buildMenus(QMenuBar *bar, std::span<const MenuRow<Owner>> rows, Owner *owner)
@@ -40,7 +41,9 @@ template <class Owner> void buildMenus(QMenuBar *bar, std::span<const MenuRow<Ow
         bool hasItems = false;
         for (const MenuRow<Owner> &c : rows)
             hasItems = hasItems || (!r.parent && c.parent && qstrcmp(c.parent, r.name) == 0);
-        QAction *a = addMenuItem(bar, r.parent, r.name, r.caption, r.key, r.flags, hasItems);
+        // Captions are marked for translation in their owner's class.
+        const QString caption = QCoreApplication::translate(Owner::staticMetaObject.className(), r.caption);
+        QAction *a = addMenuItem(bar, r.parent, r.name, caption, r.key, r.flags, hasItems);
         if (r.flags & Separator)
             continue;
         if (r.handler)

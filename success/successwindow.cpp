@@ -17,30 +17,30 @@
 namespace {
 
 constexpr ControlRow controls[] = {
-    {"Frame1", Kind::Frame, "Success Test", 120, 120, 3015, 4095},
-    {"lblTargetNum", Kind::Label, "&Target Number:", 600, 360, 1215, 255, "Frame1"},
+    {"Frame1", Kind::Frame, QT_TRANSLATE_NOOP("frmSuccessTest", "Success Test"), 120, 120, 3015, 4095},
+    {"lblTargetNum", Kind::Label, QT_TRANSLATE_NOOP("frmSuccessTest", "&Target Number:"), 600, 360, 1215, 255, "Frame1"},
     {"txtTargetNum", Kind::Text, "2", 1800, 360, 615, 285, "Frame1",
-     "Enter a target number of 2 or greater here", Plain, "32767"},
+     QT_TRANSLATE_NOOP("frmSuccessTest", "Enter a target number of 2 or greater here"), Plain, "32767"},
     {"fraOptions", Kind::Frame, "", 480, 720, 2055, 975, "Frame1", nullptr, Decorative},
-    {"optGreat", Kind::Option, "&Greater than target", 240, 240, 1695, 255, "fraOptions",
-     "If you wish to test numbers greater than your target number, click here"},
-    {"optLess", Kind::Option, "&Less than target", 240, 600, 1575, 255, "fraOptions",
-     "If you wish to test numbers less than your target number, click here"},
-    {"lblSuccess", Kind::Label, "Successes:", 480, 1800, 855, 255, "Frame1"},
-    {"lblFailures", Kind::Label, "Failures:", 1680, 1800, 855, 255, "Frame1", nullptr, Centred},
-    {"lstSuccess", Kind::List, "", 600, 2040, 615, 1230, "Frame1", nullptr, Plain, "32767", "Successes"},
-    {"lstFailure", Kind::List, "", 1800, 2040, 615, 1230, "Frame1", nullptr, Plain, "32767", "Failures"},
+    {"optGreat", Kind::Option, QT_TRANSLATE_NOOP("frmSuccessTest", "&Greater than target"), 240, 240, 1695, 255, "fraOptions",
+     QT_TRANSLATE_NOOP("frmSuccessTest", "If you wish to test numbers greater than your target number, click here")},
+    {"optLess", Kind::Option, QT_TRANSLATE_NOOP("frmSuccessTest", "&Less than target"), 240, 600, 1575, 255, "fraOptions",
+     QT_TRANSLATE_NOOP("frmSuccessTest", "If you wish to test numbers less than your target number, click here")},
+    {"lblSuccess", Kind::Label, QT_TRANSLATE_NOOP("frmSuccessTest", "Successes:"), 480, 1800, 855, 255, "Frame1"},
+    {"lblFailures", Kind::Label, QT_TRANSLATE_NOOP("frmSuccessTest", "Failures:"), 1680, 1800, 855, 255, "Frame1", nullptr, Centred},
+    {"lstSuccess", Kind::List, "", 600, 2040, 615, 1230, "Frame1", nullptr, Plain, "32767", QT_TRANSLATE_NOOP("frmSuccessTest", "Successes")},
+    {"lstFailure", Kind::List, "", 1800, 2040, 615, 1230, "Frame1", nullptr, Plain, "32767", QT_TRANSLATE_NOOP("frmSuccessTest", "Failures")},
     {"txtSuccess", Kind::Label, "", 120, 3480, 2775, 255, "Frame1", nullptr, Centred | WordWrap, nullptr,
-     "Success summary"},
+     QT_TRANSLATE_NOOP("frmSuccessTest", "Success summary")},
     {"lblRatio", Kind::Label, "", 120, 3720, 2775, 255, "Frame1", nullptr, Centred | WordWrap, nullptr,
-     "Success ratio"},
+     QT_TRANSLATE_NOOP("frmSuccessTest", "Success ratio")},
 };
 
 } // namespace
 
 SuccessWindow::SuccessWindow(Shell &shell) : Form(QStringLiteral("frmSuccessTest")), m_shell(shell)
 {
-    setWindowTitle(QStringLiteral("Success Test"));
+    setWindowTitle(tr("Success Test"));
     setClientSize(3270, 4365);
     buildControls(this, controls);
     txtTargetNum = control<TextBox>(QStringLiteral("txtTargetNum"));
@@ -63,13 +63,13 @@ SuccessWindow::SuccessWindow(Shell &shell) : Form(QStringLiteral("frmSuccessTest
     // The change check keeps the box to 16-bit numbers and stores nothing:
     // every die reads the box afresh.
     const auto whole = [](const QString &t) { return text::toInt16(t).has_value(); };
-    const QString targetRange = QStringLiteral("Please enter a number from 2 to 32767.");
+    const QString targetRange = tr("Please enter a number from 2 to 32767.");
     entry::attach(shell.services().dialogs,
-                  std::vector<entry::ChangeRow>{{txtTargetNum, whole, QStringLiteral("This value must be a number."),
+                  std::vector<entry::ChangeRow>{{txtTargetNum, whole, tr("This value must be a number."),
                                                  nullptr, nullptr, nullptr, nullptr, targetRange}},
                   std::vector<entry::LeaveRow>{{txtTargetNum, entry::Unreadable::FocusBack, {},
                                                 entry::LeaveRow::AsInteger, entry::atLeast(2),
-                                                QStringLiteral("Target numbers must be 2 or greater."),
+                                                tr("Target numbers must be 2 or greater."),
                                                 [this](const QString &t) { warnIfImpossible(t); }, targetRange}});
 }
 
@@ -165,7 +165,6 @@ void SuccessWindow::warnIfImpossible(const QString &target)
     if (!optGreat->isChecked() || m_shell.state().rerollSixes || sides < 2
         || text::toInt16(target).value_or(0) <= sides)
         return;
-    m_shell.services().dialogs.message(QStringLiteral("You can't possibly succede.\rYou only have ")
-                                           + text::fromInt(sides) + QStringLiteral(" sides on a die."),
-                                       Buttons::Ok, QStringLiteral("You will fail"), Icon::Warning);
+    m_shell.services().dialogs.message(tr("You can't possibly succede.\rYou only have %1 sides on a die.").arg(text::fromInt(sides)),
+                                       Buttons::Ok, tr("You will fail"), Icon::Warning);
 }

@@ -1,0 +1,217 @@
+// Every text a player reads goes through a translation, and the German one
+// reads as German players say it.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include "app/splashwindow.h"
+#include "dice/rollerwindow.h"
+#include "help/aboutwindow.h"
+#include "help/helpwindow.h"
+#include "help/pages.h"
+#include "success/summary.h"
+#include "tests/support/appfixture.h"
+#include "translations/translations.h"
+
+namespace {
+
+// Marks every text it is asked for, so that one shown unmarked has
+// bypassed translation.
+class MarkingTranslator final : public QTranslator {
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        if (!source || !*source)
+            return {};
+        return QStringLiteral("\u00ab") + QString::fromUtf8(source) + QStringLiteral("\u00bb");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+bool hasWords(const QString &t) { return t.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))); }
+
+bool marked(const QString &t)
+{
+    return t.contains(u'\u00ab') && t.contains(u'\u00bb');
+}
+
+// Controls that show a value, not a text of ours: the time, the address,
+// the program's name. The help window shows the address unnamed.
+const QStringList values{QStringLiteral("lblTime"), QStringLiteral("lblEMail"), QStringLiteral("lblProductName")};
+
+// Every unmarked text of every widget there is, as "object: text".
+QStringList unmarkedTexts()
+{
+    QStringList out;
+    const auto check = [&out](const QObject *o, const QString &what, const QString &t) {
+        if (hasWords(t) && !marked(t) && t != help::contactAddress)
+            out << QStringLiteral("%1 %2: %3").arg(o->objectName(), what, t);
+    };
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (values.contains(w->objectName()))
+            continue;
+        if (w->isWindow())
+            check(w, QStringLiteral("title"), w->windowTitle());
+        check(w, QStringLiteral("tool tip"), w->toolTip());
+        check(w, QStringLiteral("accessible name"), w->accessibleName());
+        check(w, QStringLiteral("accessible description"), w->accessibleDescription());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            check(w, QStringLiteral("text"), l->text());
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            check(w, QStringLiteral("caption"), b->text());
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+            check(w, QStringLiteral("caption"), g->title());
+        for (QAction *a : w->actions())
+            check(a, QStringLiteral("item"), a->text());
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+struct Fixture : AppFixture {
+    void item(const char *name) { main->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
+};
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyTextIsTranslated();
+    void germanWindows_data();
+    void germanWindows();
+    void germanMessages();
+    void germanSummary_data();
+    void germanSummary();
+};
+
+void TestTranslations::everyTextIsTranslated()
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QStringList found;
+    {
+        Fixture f;
+        f.click(f.w("chkSuccess"));
+        f.item("mnuClock");
+        f.item("mnuAlarm");
+        found << unmarkedTexts();
+        f.item("mnuMultiples");
+        found << unmarkedTexts();
+        f.item("mnuAbout");
+        f.item("mnuCubeteerHelp");
+        for (const char *page : {"frmMainPic", "frmMainMult", "frmSuccessPic", "frmActionMenu", "frmOptionMenu", "frmClock"})
+            f.main->openHelpPage(QString::fromLatin1(page));
+        f.main->state().alarmMessage = QStringLiteral("\u00abTime Up!\u00bb");
+        f.main->showAlarmAlert();
+        found << unmarkedTexts();
+
+        f.fakes.dialogs.answer(Answer::No);
+        f.item("mnuExit");
+        for (const Asked &a : f.fakes.dialogs.asked) {
+            if (hasWords(a.text) && !marked(a.text))
+                found << QStringLiteral("message: ") + a.text;
+        }
+    }
+    {
+        FakeServices fakes;
+        MainWindow main(fakes.services);
+        main.startUp();
+        found << unmarkedTexts();
+    }
+    QCoreApplication::removeTranslator(&marking);
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void TestTranslations::germanWindows_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("roll") << "cmdRoll" << "&Würfeln";
+    QTest::newRow("clear") << "cmdClrRes" << "Ergebnisse lös&chen";
+    QTest::newRow("reset") << "cmdClear" << "&Zurücksetzen";
+    QTest::newRow("exit") << "cmdExit" << "&Beenden";
+    QTest::newRow("modifier") << "Label1" << "&Modifikator:";
+    QTest::newRow("sixes") << "chkSixes" << "&Sechsen neu würfeln?";
+    QTest::newRow("success") << "chkSuccess" << "&Erfolgsprobe durchführen?";
+    QTest::newRow("target") << "lblTargetNum" << "&Zielwert:";
+}
+
+void TestTranslations::germanWindows()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, german);
+    installTranslations(QLocale(QLocale::German, QLocale::Germany));
+    Fixture f;
+    f.click(f.w("chkSuccess"));
+    QWidget *w = f.w(control.toLatin1().constData());
+    QString shown;
+    if (auto *l = qobject_cast<QLabel *>(w))
+        shown = l->text();
+    else
+        shown = qobject_cast<QAbstractButton *>(w)->text();
+    QCOMPARE(shown, german);
+    QCOMPARE(f.main->windowTitle(), QStringLiteral("Cubeteer v. 3.2 (beta)"));
+    QStringList titles;
+    for (QAction *a : f.main->menuBar()->actions())
+        if (a->isVisible())
+            titles << a->text();
+    QCOMPARE(titles, (QStringList{"&Aktion", "&Optionen", "&Hilfe"}));
+    removeTranslations();
+}
+
+void TestTranslations::germanMessages()
+{
+    installTranslations(QLocale(QLocale::German, QLocale::Germany));
+    Fixture f;
+    f.fakes.dialogs.answer(Answer::No);
+    f.main->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+    QCOMPARE(f.fakes.dialogs.asked.size(), 1);
+    QCOMPARE(f.fakes.dialogs.asked[0].text, QStringLiteral("Wollen Sie Cubeteer wirklich beenden?"));
+    QCOMPARE(f.fakes.dialogs.asked[0].title, QStringLiteral("Beenden"));
+    // Qt's own buttons speak German too.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    removeTranslations();
+}
+
+void TestTranslations::germanSummary_data()
+{
+    QTest::addColumn<qint64>("successes");
+    QTest::addColumn<qint64>("dice");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("one of one") << 1LL << 1LL << "You had 1 success out of 1 roll." << "Sie hatten 1 Erfolg bei 1 Wurf.";
+    QTest::newRow("one of many") << 1LL << 4LL << "You had 1 success out of 4 rolls."
+                                 << "Sie hatten 1 Erfolg bei 4 Würfen.";
+    QTest::newRow("many") << 3LL << 4LL << "You had 3 successes out of 4 rolls." << "Sie hatten 3 Erfolge bei 4 Würfen.";
+    QTest::newRow("none of one") << 0LL << 1LL << "You had no successes this time."
+                                 << "Diesmal hatten Sie keine Erfolge.";
+    QTest::newRow("2nd") << 0LL << 2LL << "Your 2nd roll was also a failure." << "Auch Ihr 2. Wurf war ein Fehlschlag.";
+    QTest::newRow("3rd") << 0LL << 3LL << "Your 3rd roll was also a failure." << "Auch Ihr 3. Wurf war ein Fehlschlag.";
+    QTest::newRow("21th") << 0LL << 21LL << "Your 21th roll was also a failure."
+                          << "Auch Ihr 21. Wurf war ein Fehlschlag.";
+}
+
+void TestTranslations::germanSummary()
+{
+    QFETCH(qint64, successes);
+    QFETCH(qint64, dice);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    QCOMPARE(summary::summarize(successes, dice).sentence, english);
+    installTranslations(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(summary::summarize(successes, dice).sentence, german);
+    removeTranslations();
+    QCOMPARE(summary::summarize(successes, dice).sentence, english);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
