@@ -243,7 +243,8 @@ void TestLifecycle::alertOverOpenBox()
         auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!open)
             return fail(QStringLiteral("no box open"));
-        QTest::qWaitForWindowActive(open);
+        if (!QTest::qWaitForWindowActive(open))
+            return fail(QStringLiteral("the box never became active"));
         const auto textOf = [open] {
             if (auto *m = qobject_cast<QMessageBox *>(open))
                 return m->text();

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <cstdio>
+#include <tuple>
 
 #include "app/mainwindow.h"
 #include "tests/support/fakes.h"
@@ -59,7 +60,8 @@ QString run(FakeServices &fakes, MainWindow &main, const QString &line)
         QWidget *active = QApplication::activeWindow();
         if (!active || !active->isVisible()) {
             main.activateWindow();
-            QTest::qWaitForWindowActive(&main, 2000);
+            // Best effort: the next command fails plainly if it did not take.
+            std::ignore = QTest::qWaitForWindowActive(&main, 2000);
             active = &main;
         }
         QWindow *target = active->windowHandle();
