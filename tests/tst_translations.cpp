@@ -137,7 +137,7 @@ void TestTranslations::germanWindows_data()
     QTest::addColumn<QString>("german");
     QTest::newRow("roll") << "cmdRoll" << "&Würfeln";
     QTest::newRow("clear") << "cmdClrRes" << "Ergebnisse lös&chen";
-    QTest::newRow("reset") << "cmdClear" << "&Zurücksetzen";
+    QTest::newRow("reset") << "cmdClear" << "&Zurück-setzen"; // breaks at the hyphen: the button keeps its width
     QTest::newRow("exit") << "cmdExit" << "&Beenden";
     QTest::newRow("modifier") << "Label1" << "&Modifikator:";
     QTest::newRow("sixes") << "chkSixes" << "&Sechsen neu würfeln?";

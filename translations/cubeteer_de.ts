@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>&amp;Zurück-setzen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>R&amp;eset Form</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>&amp;Zurück-setzen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Total of rolls:</source>
-        <translation>Summe der Würfe:</translation>
+        <translation>Summe:</translation>
     </message>
     <message>
         <source>Total of rolls</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>R&amp;eset Form</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>&amp;Zurück-setzen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
