@@ -841,6 +841,11 @@
         <source>Click anywhere on the picture to return to the help menu</source>
         <translation>Klicken Sie irgendwo auf das Bild, um zur Hilfe zurückzukehren</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>the language of the help pictures: de for German</comment>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>summary</name>
