@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Click here for a view of the Main Form (multiple sized dice per roll).</source>
-        <translation>Hier klicken für eine Ansicht des Hauptfensters (mehrere Würfelarten pro Wurf).</translation>
+        <translation>Hier klicken für eine Ansicht des Hauptfensters (mehrere Würfelarten).</translation>
     </message>
     <message>
         <source>Click here for a view of the Success Test Form.</source>
