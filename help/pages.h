@@ -3,6 +3,7 @@
 // out (twips), the picture it shows and the label over it. No widgets: the
 // page window, the picture maker and the tests read the same rows.
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -44,6 +45,14 @@ inline constexpr std::array<PageRow, 6> pages{{
     {"frmClock", "cmdClock", 855, 1305, 10725, 9870, {1024, 768}, "clock.png", "lblReturn", clickText, 3120, 960,
      4125, 195, nullptr, true, true, false},
 }};
+
+// The language of the help pictures for the texts in use: the folder under
+// :/help that holds the pictures made in it. The designed pictures, "en",
+// lie right in :/help.
+inline QString pictureLanguage()
+{
+    return QCoreApplication::translate("help", "en", "the language of the help pictures: de for German");
+}
 
 // The row of the page of that name; null when there is none.
 const PageRow *page(const QString &name);

@@ -1,6 +1,7 @@
 #include "help/picturepage.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -10,9 +11,25 @@
 #include "platform/controls.h"
 #include "roles/shell.h"
 
+namespace {
+
+// The picture made in the language in use; the designed one where there is
+// none in that language.
+QString picturePath(const char *file)
+{
+    const QString language = help::pictureLanguage();
+    if (language != u"en") {
+        const QString own = QStringLiteral(":/help/%1/%2").arg(language, QLatin1String(file));
+        if (QFile::exists(own))
+            return own;
+    }
+    return QStringLiteral(":/help/") + QLatin1String(file);
+}
+
+} // namespace
+
 PicturePage::PicturePage(Shell &shell, const help::PageRow &row)
-    : Form(QString::fromLatin1(row.name)), m_shell(shell), m_row(row),
-      m_picture(QStringLiteral(":/help/") + QString::fromLatin1(row.file))
+    : Form(QString::fromLatin1(row.name)), m_shell(shell), m_row(row), m_picture(picturePath(row.file))
 {
     setClientSize(row.width, row.height);
     // Its picture told, for a player who cannot see it.

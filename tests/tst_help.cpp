@@ -11,6 +11,7 @@
 #include "roles/sharedstate.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/design.h"
+#include "tests/support/language.h"
 
 namespace {
 
@@ -582,37 +583,73 @@ void TestHelp::aboutButtons()
 
 void TestHelp::picturesAtTheirSizes_data()
 {
-    pageOpensInCorner_data();
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("language"); // the translation installed; en: none
+    const struct {
+        const char *page, *button;
+        QSize picture;
+        const char *label;
+    } rows[] = {{"frmMainPic", "cmdMainPic", {880, 606}, "Label1"},
+                {"frmMainMult", "cmdMainMult", {1024, 768}, "Label1"},
+                {"frmSuccessPic", "cmdSuccess", {1024, 768}, "lblClick"},
+                {"frmActionMenu", "cmdAction", {1024, 768}, "lbl1"},
+                {"frmOptionMenu", "cmdOptions", {1024, 768}, "lblClick"},
+                {"frmClock", "cmdClock", {1024, 768}, "lblReturn"}};
+    for (const char *language : {"en", "de"})
+        for (const auto &r : rows)
+            QTest::addRow("%s %s", r.page, language) << r.page << r.button << r.picture << r.label << language;
 }
 
 void TestHelp::picturesAtTheirSizes()
 {
+    QFETCH(QString, page);
     QFETCH(QString, button);
     QFETCH(QSize, picture);
     QFETCH(QString, label);
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QFETCH(QString, language);
+    const QString name = page;
     // The picture's file name alone comes from the program's page table.
     const auto r = *std::find_if(help::pages.begin(), help::pages.end(),
                                  [&](const help::PageRow &p) { return name == QLatin1String(p.name); });
-    QCOMPARE(QImage(QStringLiteral(":/help/") + QString::fromLatin1(r.file)).size(), picture);
-    const QImage image(QStringLiteral(":/help/") + QString::fromLatin1(r.file));
+    const QString english = QStringLiteral(":/help/") + QString::fromLatin1(r.file);
+    const QString here = language == u"en" ? QStringLiteral("/") : QStringLiteral("/%1/").arg(language);
+    const QString resource = QStringLiteral(":/help") + here + QString::fromLatin1(r.file);
+    const QImage image(resource);
+    QCOMPARE(image.size(), picture);
     QVERIFY(!image.hasAlphaChannel());
     // 24-bit colour: eight bits of red, green and blue, no alpha (PNG colour
     // type 2 at bit depth 8).
-    QFile png(QStringLiteral(":/help/") + QString::fromLatin1(r.file));
+    QFile png(resource);
     QVERIFY(png.open(QIODevice::ReadOnly));
     const QByteArray header = png.read(26);
     QCOMPARE(int(header.at(24)), 8);
     QCOMPARE(int(header.at(25)), 2);
     // Every callout, line and the title lie in the part the page shows and
     // clear of the page's label.
+    const Language installed(language);
     HelpFixture f;
     f.openHelp();
     f.pressInHelp(qPrintable(button));
-    PicturePage *page = f.main->helpPage(name);
-    const QRect shown = page->shownPart();
-    const QRect labelAt = f.in<QLabel>(page, qPrintable(label))->geometry();
-    QFile file(QStringLiteral(CUBETEER_PICTURE_DIR "/") + QString::fromLatin1(r.file) + QStringLiteral(".callouts"));
+    PicturePage *shownPage = f.main->helpPage(name);
+    const QRect shown = shownPage->shownPart();
+    const QRect labelAt = f.in<QLabel>(shownPage, qPrintable(label))->geometry();
+    // The page shows the picture of the language in use, all but its label.
+    const QImage onPage = shownPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage inEnglish = QImage(english).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = image.convertToFormat(QImage::Format_RGB32);
+    int unlike = 0, unlikeEnglish = 0;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            if (!labelAt.contains(x, y)) {
+                unlike += onPage.pixel(x, y) != expected.pixel(x, y);
+                unlikeEnglish += onPage.pixel(x, y) != inEnglish.pixel(x, y);
+            }
+    QCOMPARE(unlike, 0);
+    QCOMPARE(unlikeEnglish == 0, language == u"en");
+    QFile file(QStringLiteral(CUBETEER_PICTURE_DIR) + here + QString::fromLatin1(r.file) + QStringLiteral(".callouts"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     int callouts = 0;
     QList<QStringList> lines;

@@ -5,10 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "platform/controls.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/language.h"
 
 namespace {
 
@@ -17,6 +19,24 @@ int textRoom(const QLineEdit *box)
 {
     const QMargins m = box->textMargins();
     return box->contentsRect().width() - m.left() - m.right() - 2 * 2;
+}
+
+// Where a control's caption is drawn, in its parent's coordinates.
+QRect captionArea(const QWidget *c)
+{
+    if (auto *l = qobject_cast<const QLabel *>(c)) {
+        if (l->text().isEmpty())
+            return {};
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return l->geometry();
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        return l->fontMetrics().boundingRect(room, flags, l->text()).translated(l->pos());
+    }
+    // A check box or option button: its box and caption, from the left, a
+    // line high about its middle.
+    const int line = c->fontMetrics().height();
+    return QRect(c->x(), c->y() + (c->height() - line) / 2, std::min(c->width(), c->sizeHint().width()), line);
 }
 
 struct Fixture : AppFixture {
@@ -38,6 +58,7 @@ private Q_SLOTS:
     void totalShownWhole();
     void rolledTotalShownWhole();
     void summaryWrapsWhole();
+    void captionsShownWhole_data();
     void captionsShownWhole();
     void accessKeysDoOneThing_data();
     void accessKeysDoOneThing();
@@ -175,22 +196,78 @@ void TestReadability::summaryWrapsWhole()
     QVERIFY(frame->parentWidget()->rect().contains(frame->geometry()));
 }
 
+void TestReadability::captionsShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("items"); // the menu items chosen first
+    for (const char *language : {"en", "de"}) {
+        QTest::addRow("single size and success, %s", language) << language << QStringList();
+        QTest::addRow("several sizes and success, %s", language) << language << QStringList{"mnuMultiples"};
+        QTest::addRow("clock and alarm, %s", language) << language << QStringList{"mnuClock", "mnuAlarm"};
+        QTest::addRow("help, %s", language) << language << QStringList{"mnuCubeteerHelp"};
+        QTest::addRow("about, %s", language) << language << QStringList{"mnuAbout"};
+    }
+}
+
 void TestReadability::captionsShownWhole()
 {
+    QFETCH(QString, language);
+    QFETCH(QStringList, items);
+    const Language installed(language);
     Fixture f;
     f.tickSuccess();
-    for (QWidget *window : f.windows()) {
+    for (const QString &item : items) {
+        f.main->findChild<QAction *>(item)->trigger();
+        f.settle();
+    }
+    QList<QWidget *> windows;
+    for (QWidget *w : std::initializer_list<QWidget *>{f.main->rollerWindow(), f.main->successWindow(),
+                                                        f.main->clockWindow(), f.main->alarmDialog(),
+                                                        f.main->helpWindow(), f.main->aboutWindow()})
+        if (w && w->isVisible())
+            windows << w;
+    QVERIFY(!windows.isEmpty());
+    for (QWidget *window : windows) {
+        QList<QWidget *> captioned;
         for (QWidget *c : window->findChildren<QWidget *>()) {
-            const bool captioned = qobject_cast<QLabel *>(c) || qobject_cast<QCheckBox *>(c)
+            if (c->objectName().isEmpty() || !c->isVisible())
+                continue;
+            if (auto *b = qobject_cast<QPushButton *>(c)) {
+                // On one line, or on two where it breaks at a blank or a hyphen.
+                QStyleOptionButton option;
+                option.initFrom(b);
+                option.text = b->text();
+                const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+                const QRect used = b->fontMetrics().boundingRect(
+                    room, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, b->text());
+                QVERIFY2(room.contains(used), qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
+                                                             .arg(c->objectName())
+                                                             .arg(used.width())
+                                                             .arg(used.height())
+                                                             .arg(room.width())
+                                                             .arg(room.height())));
+                continue;
+            }
+            const bool hasCaption = qobject_cast<QLabel *>(c) || qobject_cast<QCheckBox *>(c)
                 || qobject_cast<QRadioButton *>(c);
-            if (!captioned || c->objectName().isEmpty() || qobject_cast<FigureLabel *>(c))
+            if (!hasCaption)
+                continue;
+            captioned << c;
+            if (qobject_cast<FigureLabel *>(c))
                 continue;
             auto *l = qobject_cast<QLabel *>(c);
             if (l && l->wordWrap())
-                continue;
-            QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->objectName()));
+                QVERIFY2(c->height() >= l->heightForWidth(c->width()), qPrintable(c->objectName()));
+            else
+                QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->objectName()));
             QVERIFY2(c->parentWidget()->rect().contains(c->geometry()), qPrintable(c->objectName()));
         }
+        // No caption runs into its neighbour's.
+        for (QWidget *a : captioned)
+            for (QWidget *b : captioned)
+                if (a < b && a->parentWidget() == b->parentWidget())
+                    QVERIFY2(!captionArea(a).intersects(captionArea(b)),
+                             qPrintable(a->objectName() + QStringLiteral(" and ") + b->objectName()));
     }
 }
 

@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Click here for a view of the Main Form (multiple sized dice per roll).</source>
-        <translation>Hier klicken für eine Ansicht des Hauptfensters (mehrere Würfelarten pro Wurf).</translation>
+        <translation>Hier klicken für eine Ansicht des Hauptfensters (mehrere Würfelarten).</translation>
     </message>
     <message>
         <source>Click here for a view of the Success Test Form.</source>
@@ -840,6 +840,11 @@
     <message>
         <source>Click anywhere on the picture to return to the help menu</source>
         <translation>Klicken Sie irgendwo auf das Bild, um zur Hilfe zurückzukehren</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of the help pictures: de for German</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>

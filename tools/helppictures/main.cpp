@@ -9,7 +9,10 @@
 // went, so that a test can check them against the page that shows the
 // picture.
 //
-//   helppictures OUTDIR
+//   helppictures OUTDIR [LANGUAGE]
+//
+// LANGUAGE, a locale name such as de, makes them from the windows in that
+// language; en or none, as designed.
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -42,6 +46,7 @@
 #include "platform/listbox.h"
 #include "platform/twips.h"
 #include "tests/support/fakes.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -693,8 +698,8 @@ void clockPic()
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: helppictures OUTDIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: helppictures OUTDIR [LANGUAGE]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -704,6 +709,12 @@ int main(int argc, char *argv[])
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     QApplication::setFont(font);
+    if (argc == 3 && QLatin1String(argv[2]) != QLatin1String("en")) {
+        installTranslations(QLocale(QString::fromLatin1(argv[2])));
+        // The pages look for the pictures where the translation says.
+        if (help::pictureLanguage() != QLatin1String(argv[2]))
+            fail(QStringLiteral("no translation into %1").arg(QLatin1String(argv[2])));
+    }
     outDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outDir);
     mainPic();
