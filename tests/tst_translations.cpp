@@ -17,6 +17,7 @@
 #include "help/pages.h"
 #include "success/summary.h"
 #include "tests/support/appfixture.h"
+#include "tests/support/language.h"
 #include "translations/translations.h"
 
 namespace {
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void germanMessages();
     void germanSummary_data();
     void germanSummary();
+    void germanAccessKeys_data();
+    void germanAccessKeys();
 };
 
 void TestTranslations::everyTextIsTranslated()
@@ -211,6 +214,58 @@ void TestTranslations::germanSummary()
     QCOMPARE(summary::summarize(successes, dice).sentence, german);
     removeTranslations();
     QCOMPARE(summary::summarize(successes, dice).sentence, english);
+}
+
+void TestTranslations::germanAccessKeys_data()
+{
+    QTest::addColumn<QStringList>("items"); // chosen first, from the menus
+    QTest::addColumn<QString>("window");
+    QTest::newRow("one size") << QStringList() << "frmCubeteer";
+    QTest::newRow("several sizes") << QStringList{"mnuMultiples"} << "frmMultCubeteer";
+    QTest::newRow("success test") << QStringList() << "frmSuccessTest";
+    QTest::newRow("Alarm Set") << QStringList{"mnuClock", "mnuAlarm"} << "frmAlarm";
+    QTest::newRow("About") << QStringList{"mnuAbout"} << "frmAbout";
+}
+
+// In German no two controls of a window share an access key, and none takes
+// a letter of a menu title shown above it.
+void TestTranslations::germanAccessKeys()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, window);
+    const Language german(QStringLiteral("de"));
+    Fixture f;
+    f.click(f.w("chkSuccess"));
+    for (const QString &name : items) {
+        f.main->findChild<QAction *>(name)->trigger();
+        f.settle();
+    }
+    QWidget *form = nullptr;
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == window && w->isVisible())
+            form = w;
+    QVERIFY2(form, qPrintable(window));
+    QMap<QString, QString> taken; // key: who has it
+    if (!form->isWindow())
+        for (QAction *a : f.main->menuBar()->actions())
+            if (a->isVisible() && !QKeySequence::mnemonic(a->text()).isEmpty())
+                taken.insert(QKeySequence::mnemonic(a->text()).toString(), QStringLiteral("menu ") + a->text());
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(form))
+            continue;
+        QString caption;
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            caption = b->text();
+        else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
+            caption = l->text();
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (key.isEmpty())
+            continue;
+        const QString k = key.toString();
+        QVERIFY2(!taken.contains(k), qPrintable(QStringLiteral("%1: %2 and %3").arg(k, taken.value(k), caption)));
+        taken.insert(k, caption);
+    }
+    QVERIFY(!taken.isEmpty());
 }
 
 QTEST_MAIN(TestTranslations)
