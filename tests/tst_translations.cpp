@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTranslator>
 #include <QtTest>
+#include <memory>
 
 #include "app/splashwindow.h"
 #include "dice/rollerwindow.h"
@@ -126,7 +127,7 @@ void TestTranslations::everyTextIsTranslated()
     {
         FakeServices fakes;
         MainWindow main(fakes.services);
-        main.startUp();
+        const std::unique_ptr<SplashWindow> splash(main.startUp()); // never unloaded here
         found << unmarkedTexts();
     }
     QCoreApplication::removeTranslator(&marking);
