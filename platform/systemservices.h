@@ -46,11 +46,9 @@ protected:
 
 // Plays the desktop sound theme's event sounds through libcanberra, which
 // reaches PulseAudio and PipeWire desktops, X11 or Wayland alike. A beep
-// asked for while the last one still sounds, or within a short gap after it
-// ended, is merged into it: a beep a millisecond queues no thousand sounds a
-// second, and the sound server plays the next one (a sound started the very
-// moment the last one ended stays silent). Where no sound can be played,
-// the system bell rings instead, as seldom.
+// within a bell period of the last sound's start is merged into it: a beep
+// a millisecond queues no thousand sounds a second. Where no sound can be
+// played, the system bell rings instead, as seldom.
 class SystemBeeper final : public Beeper {
 public:
     SystemBeeper();
@@ -58,20 +56,21 @@ public:
     void beep(Sound sound) override;
     void hush() override;
 
+    // From one sound's start to the next: the theme's bell (0.14 s) and
+    // half a second of quiet.
+    static constexpr int bellPeriodMs = 650;
+
 private:
     static void finished(ca_context *context, uint32_t id, int code, void *self);
-    void bell();
-
-    static qint64 nowMs();
 
     ca_context *m_context = nullptr;
-    std::atomic<bool> m_playing{false};
-    // The sound playing, by the id it was played with; a sound cut short by
-    // hush() no longer counts when libcanberra reports its end.
-    std::atomic<uint32_t> m_playingId{0};
     uint32_t m_lastId = 0;
-    std::atomic<qint64> m_endedMs{-1}; // when the last sound ended, on nowMs()
-    QElapsedTimer m_lastBell;
+    // The alarm's first sound, which lasts seconds, by its id until its end
+    // is reported; 0 for none. Only it is cut short by hush(): a sound
+    // played the moment another was cut was not heard on PulseAudio, and a
+    // bell is over by itself.
+    std::atomic<uint32_t> m_longId{0};
+    QElapsedTimer m_lastStart; // when the last sound started
     QElapsedTimer m_failed; // when libcanberra last failed to play
 };
 
