@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -108,6 +109,11 @@ QString QtDialogs::askInput(const QString &prompt, const QString &defaultText)
     box.setWindowTitle(boxTitle({}));
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
+    // Of a fixed size, as a message box is: a window manager offers no
+    // resize and no maximize for it. Its layout, which would let it grow
+    // wider, exists once the box has been sized.
+    box.adjustSize();
+    box.layout()->setSizeConstraint(QLayout::SetFixedSize);
     return execAndReturn(box) == QDialog::Accepted ? box.textValue() : QString();
 }
 
