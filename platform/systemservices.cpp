@@ -119,6 +119,8 @@ QString QtDialogs::askInput(const QString &prompt, const QString &defaultText)
 
 SystemBeeper::SystemBeeper()
 {
+    m_late.setSingleShot(true);
+    QObject::connect(&m_late, &QTimer::timeout, &m_late, [this] { play(m_lateSound); });
     if (ca_context_create(&m_context) != CA_SUCCESS) {
         m_context = nullptr;
         return;
@@ -148,8 +150,20 @@ void SystemBeeper::beep(Sound sound)
     // sound's end only once all it mixed has played, up to 2 s after the
     // sound ended; a new sound is mixed in at once all the same. Measured on
     // a null sink: waiting for each end gave a 0.14 s bell every 2.2-2.5 s.
-    if (m_lastStart.isValid() && m_lastStart.elapsed() < bellPeriodMs)
+    if (m_lastStart.isValid() && m_lastStart.elapsed() < bellPeriodMs) {
+        if (m_afterHush) {
+            m_lateSound = sound;
+            m_late.start(int(bellPeriodMs - m_lastStart.elapsed()));
+        }
+        m_afterHush = false;
         return; // merged into the last sound
+    }
+    m_afterHush = false;
+    play(sound);
+}
+
+void SystemBeeper::play(Sound sound)
+{
     m_lastStart.start();
     // After a failure (no sound server, no device) libcanberra is tried
     // again only now and then: every try loads its drivers afresh.
@@ -179,7 +193,8 @@ void SystemBeeper::hush()
 {
     if (const uint32_t id = m_longId.exchange(0); id && m_context)
         ca_context_cancel(m_context, id);
-    m_lastStart.invalidate(); // the next sound may follow at once
+    m_late.stop();
+    m_afterHush = true;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // input boxes, the system beep and QCoreApplication::exit.
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
 
@@ -47,8 +48,9 @@ protected:
 // Plays the desktop sound theme's event sounds through libcanberra, which
 // reaches PulseAudio and PipeWire desktops, X11 or Wayland alike. A beep
 // within a bell period of the last sound's start is merged into it: a beep
-// a millisecond queues no thousand sounds a second. Where no sound can be
-// played, the system bell rings instead, as seldom.
+// a millisecond queues no thousand sounds a second. hush() cuts the alarm's
+// first sound short; the beep after it keeps the beat. Where no sound can
+// be played, the system bell rings instead, as seldom.
 class SystemBeeper final : public Beeper {
 public:
     SystemBeeper();
@@ -56,21 +58,27 @@ public:
     void beep(Sound sound) override;
     void hush() override;
 
+private:
     // From one sound's start to the next: the theme's bell (0.14 s) and
     // half a second of quiet.
     static constexpr int bellPeriodMs = 650;
 
-private:
     static void finished(ca_context *context, uint32_t id, int code, void *self);
+    void play(Sound sound);
 
     ca_context *m_context = nullptr;
     uint32_t m_lastId = 0;
     // The alarm's first sound, which lasts seconds, by its id until its end
-    // is reported; 0 for none. Only it is cut short by hush(): a sound
-    // played the moment another was cut was not heard on PulseAudio, and a
-    // bell is over by itself.
+    // is reported; 0 for none. Only it is cut short by hush(): a bell is
+    // over by itself, and on PulseAudio a sound played within a few tenths
+    // of a second of another's start or cut was often not heard.
     std::atomic<uint32_t> m_longId{0};
     QElapsedTimer m_lastStart; // when the last sound started
+    // The beep after a hush (a dismissal's) is not merged into the last
+    // sound but plays on the ring's beat, when the bell period is over.
+    bool m_afterHush = false;
+    Sound m_lateSound = Sound::Bell;
+    QTimer m_late;
     QElapsedTimer m_failed; // when libcanberra last failed to play
 };
 
