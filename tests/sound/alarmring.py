@@ -15,6 +15,7 @@ Prints the figures either way. Any failure, a server that cannot start
 included, ends with a message and exit status 1.
 """
 import array
+import atexit
 import os
 import shutil
 import signal
@@ -36,6 +37,7 @@ work = tempfile.mkdtemp(prefix="alarmring-")
 
 
 def stop():
+    global children
     for p in reversed(children):
         if p.poll() is None:
             try:
@@ -47,6 +49,7 @@ def stop():
             p.wait(5)
         except subprocess.TimeoutExpired:
             os.killpg(p.pid, signal.SIGKILL)
+    children = []
     shutil.rmtree(work, ignore_errors=True)
 
 
@@ -200,6 +203,11 @@ def check(samples, times, rings):
 
 
 def main():
+    # Nothing it started outlives it: not on an error, nor on a time-out's
+    # SIGTERM.
+    atexit.register(stop)
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(sig, lambda number, frame: fail("stopped by signal %d" % number))
     args = sys.argv[1:]
     keep = None
     if "--keep" in args:

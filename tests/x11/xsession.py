@@ -6,6 +6,7 @@ runs COMMAND on the server (DISPLAY set, Qt on its xcb platform) and ends
 with its exit status. An X server or window manager that cannot start fails
 with a message and exit status 1. Other tests import start().
 """
+import atexit
 import os
 import shutil
 import signal
@@ -24,7 +25,11 @@ class Session:
         self.display = None
 
     def env(self, **more):
-        return dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb", **more)
+        env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb", **more)
+        # With a display and no session bus, libdbus starts a bus of its own
+        # through the X server (autolaunch), which outlives the test: none.
+        env.setdefault("DBUS_SESSION_BUS_ADDRESS", "unix:path=%s/no-bus" % self.home)
+        return env
 
     def spawn(self, command, **kwargs):
         kwargs.setdefault("stdin", subprocess.DEVNULL)
@@ -107,6 +112,11 @@ class Session:
 
 def start(window_manager=None):
     session = Session()
+    # Nothing it started outlives it: not on an error, nor on a time-out's
+    # SIGTERM.
+    atexit.register(session.stop)
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(sig, lambda number, frame: session.fail("stopped by signal %d" % number))
     session.start_server()
     if window_manager:
         session.start_window_manager(window_manager)
@@ -124,7 +134,7 @@ def main():
         print(__doc__)
         sys.exit(2)
     session = start(wm)
-    status = subprocess.call(args, env=session.env())
+    status = session.spawn(args, env=session.env()).wait()
     session.stop()
     sys.exit(status)
 
