@@ -202,9 +202,12 @@ void MainWindow::clockUnloaded()
 }
 
 namespace {
-// A window of its own brought to the front, as showing a loaded window does.
+// A window of its own brought to the front, as showing a loaded window does,
+// minimized or not: a window manager may minimize a window that has no
+// minimize button (openbox does).
 void bringForward(QWidget *w)
 {
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();

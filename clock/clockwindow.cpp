@@ -139,7 +139,7 @@ void ClockWindow::fitCaption()
             if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(digit))
                 digit = QChar(d);
         const QString dd(2, digit);
-        const QLocale locale = QLocale::system();
+        const QLocale locale;
         int w = 0;
         for (int day = 1; day <= 7; ++day)
             for (const QString &ampm : {locale.amText(), locale.pmText()})

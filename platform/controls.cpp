@@ -188,6 +188,8 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             fitToText(label);
         }
         growForCaption(w, c);
+        if (auto *button = qobject_cast<CommandButton *>(w))
+            fitButton(button);
         const QString widest = translated(form, c.widest);
         if (auto *box = qobject_cast<QLineEdit *>(w)) {
             QWidget *over = i + 1 < made.size() && (table[size_t(i) + 1].style & OverPrevious) ? made[i + 1] : nullptr;

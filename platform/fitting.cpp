@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 #include "platform/twips.h"
+#include "platform/widgets.h"
 
 namespace {
 // Around the controls inside a container, and between a label sizing itself
@@ -26,6 +27,21 @@ void growToSizeHint(QWidget *w, GrowFrom from)
     else if (from == GrowFrom::Centre)
         x -= grow / 2;
     w->setGeometry(x, w->y(), w->width() + grow, w->height());
+}
+
+void fitButton(CommandButton *button)
+{
+    const auto fits = [button] {
+        const QRect face = button->face();
+        return face.contains(button->fontMetrics().boundingRect(
+            face, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, button->text()));
+    };
+    // On one line it fits at the latest.
+    const int most = button->width() + button->fontMetrics().horizontalAdvance(button->text());
+    const int centre2 = 2 * button->x() + button->width(); // twice the centre, exact
+    while (!fits() && button->width() < most)
+        button->resize(button->width() + 1, button->height());
+    button->move((centre2 - button->width()) / 2, button->y());
 }
 
 // A text box as wide as its widest text needs, beside what lies over it.

@@ -25,6 +25,11 @@ void makeRoomRightOf(QWidget *grown, int oldRight);
 enum class GrowFrom { Left, Centre, Right };
 void growToSizeHint(QWidget *w, GrowFrom from);
 
+// A button whose caption, broken at its blanks and hyphens, does not fit
+// its face grows about its centre until it does.
+class CommandButton;
+void fitButton(CommandButton *button);
+
 // A text box as wide as its widest text needs.
 void fitBox(QLineEdit *box, const QString &widest);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -108,11 +109,18 @@ QString QtDialogs::askInput(const QString &prompt, const QString &defaultText)
     box.setWindowTitle(boxTitle({}));
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
+    // Of a fixed size, as a message box is: a window manager offers no
+    // resize and no maximize for it. Its layout, which would let it grow
+    // wider, exists once the box has been sized.
+    box.adjustSize();
+    box.layout()->setSizeConstraint(QLayout::SetFixedSize);
     return execAndReturn(box) == QDialog::Accepted ? box.textValue() : QString();
 }
 
 SystemBeeper::SystemBeeper()
 {
+    m_late.setSingleShot(true);
+    QObject::connect(&m_late, &QTimer::timeout, &m_late, [this] { play(m_lateSound); });
     if (ca_context_create(&m_context) != CA_SUCCESS) {
         m_context = nullptr;
         return;
@@ -130,31 +138,33 @@ SystemBeeper::~SystemBeeper()
 // Called by libcanberra, on a thread of its own, when a sound has ended.
 void SystemBeeper::finished(ca_context *, uint32_t id, int, void *self)
 {
-    auto *beeper = static_cast<SystemBeeper *>(self);
-    uint32_t playing = id;
-    if (!beeper->m_playingId.compare_exchange_strong(playing, 0))
-        return; // cut short by hush(), which has already marked it ended
-    beeper->m_endedMs = nowMs();
-    beeper->m_playing = false;
-}
-
-qint64 SystemBeeper::nowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    uint32_t expected = id;
+    static_cast<SystemBeeper *>(self)->m_longId.compare_exchange_strong(expected, 0);
 }
 
 void SystemBeeper::beep(Sound sound)
 {
-    // Measured on PulseAudio: the same sound played again the instant the
-    // last one ended was not heard; half a second later it was.
-    constexpr qint64 gapMs = 500;
-    const qint64 ended = m_endedMs;
-    if (m_playing || (ended >= 0 && nowMs() - ended < gapMs))
-        return;
-    if (m_playing.exchange(true))
-        return; // merged into the sound still playing
+    // Paced by the start of the last sound, never by libcanberra's report
+    // of its end: PulseAudio, with nothing else playing, mixes up to 2 s
+    // ahead (the longest buffer, which libcanberra asks for), and reports a
+    // sound's end only once all it mixed has played, up to 2 s after the
+    // sound ended; a new sound is mixed in at once all the same. Measured on
+    // a null sink: waiting for each end gave a 0.14 s bell every 2.2-2.5 s.
+    if (m_lastStart.isValid() && m_lastStart.elapsed() < bellPeriodMs) {
+        if (m_afterHush) {
+            m_lateSound = sound;
+            m_late.start(int(bellPeriodMs - m_lastStart.elapsed()));
+        }
+        m_afterHush = false;
+        return; // merged into the last sound
+    }
+    m_afterHush = false;
+    play(sound);
+}
+
+void SystemBeeper::play(Sound sound)
+{
+    m_lastStart.start();
     // After a failure (no sound server, no device) libcanberra is tried
     // again only now and then: every try loads its drivers afresh.
     constexpr qint64 retryMs = 10000;
@@ -165,39 +175,26 @@ void SystemBeeper::beep(Sound sound)
         ca_proplist_sets(props, CA_PROP_EVENT_DESCRIPTION, "Alarm");
         ca_proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "volatile");
         const uint32_t id = ++m_lastId ? m_lastId : ++m_lastId; // 0 means none
-        m_playingId = id;
+        if (sound == Sound::AlarmElapsed)
+            m_longId = id;
         const int played = ca_context_play_full(m_context, id, props, &SystemBeeper::finished, this);
         ca_proplist_destroy(props);
         if (played == CA_SUCCESS) {
             m_failed.invalidate();
             return;
         }
+        m_longId = 0;
         m_failed.start();
     }
-    m_playingId = 0;
-    m_playing = false;
-    bell();
+    QApplication::beep();
 }
 
 void SystemBeeper::hush()
 {
-    const uint32_t id = m_playingId.exchange(0);
-    if (!id || !m_context)
-        return;
-    ca_context_cancel(m_context, id);
-    // A different sound may follow at once: the gap is only needed before
-    // the same sound plays again after it ended by itself.
-    m_endedMs = -1;
-    m_playing = false;
-}
-
-void SystemBeeper::bell()
-{
-    constexpr qint64 gapMs = 150;
-    if (m_lastBell.isValid() && m_lastBell.elapsed() < gapMs)
-        return;
-    m_lastBell.start();
-    QApplication::beep();
+    if (const uint32_t id = m_longId.exchange(0); id && m_context)
+        ca_context_cancel(m_context, id);
+    m_late.stop();
+    m_afterHush = true;
 }
 
 namespace {

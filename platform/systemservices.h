@@ -3,6 +3,7 @@
 // input boxes, the system beep and QCoreApplication::exit.
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
 
@@ -46,11 +47,10 @@ protected:
 
 // Plays the desktop sound theme's event sounds through libcanberra, which
 // reaches PulseAudio and PipeWire desktops, X11 or Wayland alike. A beep
-// asked for while the last one still sounds, or within a short gap after it
-// ended, is merged into it: a beep a millisecond queues no thousand sounds a
-// second, and the sound server plays the next one (a sound started the very
-// moment the last one ended stays silent). Where no sound can be played,
-// the system bell rings instead, as seldom.
+// within a bell period of the last sound's start is merged into it: a beep
+// a millisecond queues no thousand sounds a second. hush() cuts the alarm's
+// first sound short; the beep after it keeps the beat. Where no sound can
+// be played, the system bell rings instead, as seldom.
 class SystemBeeper final : public Beeper {
 public:
     SystemBeeper();
@@ -59,19 +59,26 @@ public:
     void hush() override;
 
 private:
-    static void finished(ca_context *context, uint32_t id, int code, void *self);
-    void bell();
+    // From one sound's start to the next: the theme's bell (0.14 s) and
+    // half a second of quiet.
+    static constexpr int bellPeriodMs = 650;
 
-    static qint64 nowMs();
+    static void finished(ca_context *context, uint32_t id, int code, void *self);
+    void play(Sound sound);
 
     ca_context *m_context = nullptr;
-    std::atomic<bool> m_playing{false};
-    // The sound playing, by the id it was played with; a sound cut short by
-    // hush() no longer counts when libcanberra reports its end.
-    std::atomic<uint32_t> m_playingId{0};
     uint32_t m_lastId = 0;
-    std::atomic<qint64> m_endedMs{-1}; // when the last sound ended, on nowMs()
-    QElapsedTimer m_lastBell;
+    // The alarm's first sound, which lasts seconds, by its id until its end
+    // is reported; 0 for none. Only it is cut short by hush(): a bell is
+    // over by itself, and on PulseAudio a sound played within a few tenths
+    // of a second of another's start or cut was often not heard.
+    std::atomic<uint32_t> m_longId{0};
+    QElapsedTimer m_lastStart; // when the last sound started
+    // The beep after a hush (a dismissal's) is not merged into the last
+    // sound but plays on the ring's beat, when the bell period is over.
+    bool m_afterHush = false;
+    Sound m_lateSound = Sound::Bell;
+    QTimer m_late;
     QElapsedTimer m_failed; // when libcanberra last failed to play
 };
 

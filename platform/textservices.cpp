@@ -170,7 +170,7 @@ QString formatPercent(Currency c)
 
 QString formatWeekday(const QDate &d)
 {
-    return QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat);
+    return QLocale().dayName(d.dayOfWeek(), QLocale::LongFormat);
 }
 
 QString formatHour(const QTime &t) { return t.toString(u"H"); }
@@ -180,7 +180,7 @@ QString formatHourMinute(const QTime &t) { return t.toString(u"HH:mm"); }
 QString formatLongTime(const QTime &t)
 {
     // The locale's own morning and afternoon designators.
-    return QLocale::system().toString(t, u"h:mm:ss AP");
+    return QLocale().toString(t, u"h:mm:ss AP");
 }
 
 } // namespace text

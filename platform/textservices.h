@@ -57,13 +57,15 @@ QString format00(int v);
 // "##.00%": the value times 100 with two decimals, no digit before the point
 // when the whole part is 0, then "%". Exact for a currency value.
 QString formatPercent(Currency c);
-// "dddd": the weekday name in the system locale's language.
+// "dddd": the weekday name in the default locale's language: the system's,
+// where nothing set another (the help-picture tool sets the one it pictures).
 QString formatWeekday(const QDate &d);
 // "h": the hour 0..23 without leading zero.
 QString formatHour(const QTime &t);
 // "hh:mm": two-digit 24-hour hour and minute.
 QString formatHourMinute(const QTime &t);
-// "h:mm:ss AMPM": 12-hour hour, two-digit minutes and seconds, " AM"/" PM".
+// "h:mm:ss AMPM": 12-hour hour, two-digit minutes and seconds, a blank and
+// the default locale's morning or afternoon designator.
 QString formatLongTime(const QTime &t);
 
 } // namespace text

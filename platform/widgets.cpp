@@ -206,15 +206,25 @@ void FigureLabel::paintEvent(QPaintEvent *e)
                fontMetrics().elidedText(text(), Qt::ElideRight, textRoom(this)));
 }
 
-void CommandButton::paintEvent(QPaintEvent *e)
+QRect CommandButton::face() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+    return style()
+        ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
+        .intersected(rect().adjusted(margin / 2, 0, -margin / 2, 0));
+}
+
+void CommandButton::paintEvent(QPaintEvent *e)
+{
+    const QRect room = face();
     if (fontMetrics().horizontalAdvance(QString(text()).remove(u'&')) <= room.width()) {
         QPushButton::paintEvent(e);
         return;
     }
+    QStyleOptionButton option;
+    initStyleOption(&option);
     QStylePainter p(this);
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);

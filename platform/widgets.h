@@ -110,6 +110,9 @@ class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+    // Where its caption goes: inside its frame and clear of the margin the
+    // style keeps around a caption; a caption out to the frame reads as cut.
+    QRect face() const;
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void aboutButtons();
     void picturesAtTheirSizes_data();
     void picturesAtTheirSizes();
+    void picturesShowTheirLanguage_data();
+    void picturesShowTheirLanguage();
 };
 
 void TestHelp::helpHidesAndReturnsWorkingWindows_data()
@@ -668,6 +670,8 @@ void TestHelp::picturesAtTheirSizes()
             controls.append({w.value(5), box});
             continue;
         }
+        if (w[0] == u"shows")
+            continue;
         QVERIFY2(shown.contains(box), qPrintable(what));
         if (w[0] != u"image")
             QVERIFY2(!box.intersects(labelAt), qPrintable(what));
@@ -693,6 +697,38 @@ void TestHelp::picturesAtTheirSizes()
                 QVERIFY2(name == target || !rect.contains(p), qPrintable(what + QStringLiteral(" crosses ") + name));
         }
     }
+}
+
+void TestHelp::picturesShowTheirLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text"); // as a player of that language sees it
+    // The pictured clock stands at Saturday, 12 December 2026, 21:05:07.
+    QTest::newRow("clock, en") << "en" << "clock.png" << "lblTime" << "Saturday  9:05:07 PM";
+    QTest::newRow("message, en") << "en" << "clock.png" << "txtMessage" << "Dinner is ready";
+    QTest::newRow("clock, de") << "de" << "clock.png" << "lblTime" << "Samstag  9:05:07 PM";
+    QTest::newRow("message, de") << "de" << "clock.png" << "txtMessage" << "Essen ist fertig";
+}
+
+void TestHelp::picturesShowTheirLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    const QString here = language == u"en" ? QStringLiteral("/") : QStringLiteral("/%1/").arg(language);
+    QFile file(QStringLiteral(CUBETEER_PICTURE_DIR) + here + picture + QStringLiteral(".callouts"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList shown;
+    const QString prefix = QStringLiteral("shows %1 ").arg(control);
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.startsWith(prefix))
+            shown << line.mid(prefix.size());
+    }
+    QVERIFY2(shown.contains(text), qPrintable(shown.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestHelp)

@@ -237,7 +237,9 @@ void TestReadability::captionsShownWhole()
                 QStyleOptionButton option;
                 option.initFrom(b);
                 option.text = b->text();
-                const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+                const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b);
+                const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b)
+                                       .intersected(b->rect().adjusted(margin / 2, 0, -margin / 2, 0));
                 const QRect used = b->fontMetrics().boundingRect(
                     room, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, b->text());
                 QVERIFY2(room.contains(used), qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")

@@ -848,6 +848,14 @@
     </message>
 </context>
 <context>
+    <name>helppictures</name>
+    <message>
+        <source>Dinner is ready</source>
+        <extracomment>A sample alarm message, shown typed into Alarm Set in the clock&apos;s help picture: it must fit the box.</extracomment>
+        <translation>Essen ist fertig</translation>
+    </message>
+</context>
+<context>
     <name>summary</name>
     <message>
         <source>You had %1 success out of %2 roll.</source>

@@ -228,14 +228,17 @@ public:
     void cover(const QRect &r) { m_covers.append(r); }
 
     // A control shown in the picture, by its name: no line but its own
-    // crosses it.
-    void control(const QString &name, const QRect &r)
+    // crosses it. A text it shows is written down too, to be checked
+    // against what the program shows in the picture's language.
+    void control(const QString &name, const QRect &r, const QString &text = {})
     {
         for (const QRect &c : m_covers)
             if (c.contains(r))
                 return;
         m_controls.append({name, r});
         m_log << QStringLiteral("control %1 %2 %3 %4 %5").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(name);
+        if (!text.isEmpty())
+            m_log << QStringLiteral("shows %1 %2").arg(name, text);
     }
 
     // Every control of `window` that shows a text or takes one, where it
@@ -253,9 +256,12 @@ public:
                             QRect(r.x(), r.y(), g->fontMetrics().horizontalAdvance(g->title()) + 16, g->fontMetrics().height()));
                 continue;
             }
-            if (qobject_cast<const QLabel *>(c) || qobject_cast<const QAbstractButton *>(c)
-                || qobject_cast<const QLineEdit *>(c) || qobject_cast<const QComboBox *>(c)
-                || qobject_cast<const ListBox *>(c))
+            if (auto *l = qobject_cast<const QLabel *>(c))
+                control(l->objectName(), at(l), l->text());
+            else if (auto *e = qobject_cast<const QLineEdit *>(c))
+                control(e->objectName(), at(e), e->text());
+            else if (qobject_cast<const QAbstractButton *>(c) || qobject_cast<const QComboBox *>(c)
+                     || qobject_cast<const ListBox *>(c))
                 control(c->objectName(), at(c));
         }
     }
@@ -417,8 +423,6 @@ QRect atItem(const MainWindow &main, QPoint origin, const char *menu)
     return r.translated(origin + QPoint(1, 23) + main.menuBar()->mapTo(&main, QPoint(0, 0)));
 }
 
-const QString mainCaption = QStringLiteral("Cubeteer v. 3.2 (beta)");
-
 // The controls of the main window's menu bar and of its child windows shown,
 // with the main window's image drawn at `origin`.
 void mainControls(Picture &pic, const MainWindow &main, QPoint origin)
@@ -437,7 +441,7 @@ void mainPic()
     p.type(p.roller<QLineEdit>("txtDiceNum"), QStringLiteral("3"));
     p.type(p.roller<QLineEdit>("txtBonus"), QStringLiteral("+2"));
     p.roll(6, {4, 2, 5});
-    const QImage win = framed(&p.main, mainCaption, appIcon());
+    const QImage win = framed(&p.main, p.main.windowTitle(), appIcon());
     Picture pic("mainpic.png", {880, 606});
     pic.title(pic.say("title"), {14, 10});
     const QPoint o(291, 120);
@@ -483,7 +487,7 @@ void mainMult()
     p.roll(20, {17});
     p.main.rollerWindow()->setFocus();
     settle();
-    const QImage win = framed(&p.main, mainCaption, appIcon());
+    const QImage win = framed(&p.main, p.main.windowTitle(), appIcon());
     Picture pic("mainmult.png", {1024, 768});
     pic.title(pic.say("title"), {14, 10});
     const QPoint o(330, 100);
@@ -583,7 +587,7 @@ void actionMenu()
     Program p;
     QPoint offset;
     const QImage menu = openMenu(p, "mnuAction", offset);
-    const QImage win = framed(&p.main, mainCaption, appIcon());
+    const QImage win = framed(&p.main, p.main.windowTitle(), appIcon());
     const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuAction"));
     Picture pic("actionmenu.png", {1024, 768}, Qt::white);
     pic.title(pic.say("title"), {14, 10});
@@ -613,12 +617,12 @@ void optionMenu()
         q.fakes.timers.fire(QStringLiteral("Timer1")); // the clock shows the time
         q.main.rollerWindow()->setFocus();
         settle();
-        small = framed(&q.main, mainCaption, appIcon());
+        small = framed(&q.main, q.main.windowTitle(), appIcon());
     }
     Program p;
     QPoint offset;
     const QImage menu = openMenu(p, "mnuOptions", offset);
-    const QImage win = framed(&p.main, mainCaption, appIcon());
+    const QImage win = framed(&p.main, p.main.windowTitle(), appIcon());
     const auto *m = p.main.findChild<QMenu *>(QStringLiteral("mnuOptions"));
     Picture pic("optionmenu.png", {1024, 768});
     pic.title(pic.say("title"), {14, 10});
@@ -656,13 +660,19 @@ void clockPic()
     p.fakes.timers.fire(QStringLiteral("Timer1")); // the caption shows the time
     p.trigger("mnuAlarm");
     AlarmDialog *d = p.main.alarmDialog();
-    p.in<QLineEdit>(d, "txtMessage")->setText(QStringLiteral("Dinner is ready"));
+    auto *message = p.in<QLineEdit>(d, "txtMessage");
+    //: A sample alarm message, shown typed into Alarm Set in the clock's help picture: it must fit the box.
+    message->setText(QCoreApplication::translate("helppictures", "Dinner is ready"));
+    const QMargins m = message->textMargins();
+    if (message->fontMetrics().horizontalAdvance(message->text())
+        > message->contentsRect().width() - m.left() - m.right() - 4)
+        fail(QStringLiteral("the sample message \"%1\" does not fit its box").arg(message->text()));
     if (QWidget *focused = d->focusWidget()) // no text cursor in the picture
         focused->clearFocus();
     settle();
     p.main.rollerWindow()->setFocus();
     settle();
-    const QImage win = framed(&p.main, mainCaption, appIcon());
+    const QImage win = framed(&p.main, p.main.windowTitle(), appIcon());
     const QImage dialog = framed(d, d->windowTitle(), QIcon());
     Picture pic("clock.png", {1024, 768});
     pic.title(pic.say("title"), {14, 10});
@@ -710,7 +720,11 @@ int main(int argc, char *argv[])
     font.setPixelSize(12);
     QApplication::setFont(font);
     if (argc == 3 && QLatin1String(argv[2]) != QLatin1String("en")) {
-        installTranslations(QLocale(QString::fromLatin1(argv[2])));
+        const QLocale locale(QString::fromLatin1(argv[2]));
+        installTranslations(locale);
+        // The weekday and the designators of the clock, as a player of that
+        // language sees them.
+        QLocale::setDefault(locale);
         // The pages look for the pictures where the translation says.
         if (help::pictureLanguage() != QLatin1String(argv[2]))
             fail(QStringLiteral("no translation into %1").arg(QLatin1String(argv[2])));
