@@ -56,6 +56,9 @@ QWidget *create(const ControlRow &c, QWidget *parent, const QString &caption)
     case Kind::Figure:
     case Kind::Image: {
         auto *l = c.kind == Kind::Figure ? new FigureLabel(caption, parent) : new ClickLabel(caption, parent);
+        // A label may show what a player typed (the alarm message, a typed
+        // hour): shown as typed, never read as markup that could load a file.
+        l->setTextFormat(Qt::PlainText);
         if (c.kind == Kind::Image)
             l->setScaledContents(true);
         const Qt::Alignment v = (c.style & Bordered) ? Qt::AlignVCenter : Qt::AlignTop;
