@@ -374,6 +374,14 @@ void TestSuccessWindow::impossibleTargetWarning_data()
     QTest::newRow("21 on d20") << "d20" << "21"
                                << "You can't possibly succede.\rYou only have 20 sides on a die.";
     QTest::newRow("Other without sides: unknown") << "other" << "50" << "";
+    // The roller in use says whether sixes are re-rolled, not a tick left
+    // behind by the roller before a switch of mode.
+    const QString four = QStringLiteral("You can't possibly succede.\rYou only have 4 sides on a die.");
+    QTest::newRow("sixes ticked, then several sizes: a d4") << "sixes, F6, d4" << "9" << four;
+    QTest::newRow("several sizes: the six group re-rolls") << "F6, d6 rerolled" << "9" << "";
+    QTest::newRow("several sizes: the six group gone, the tick left") << "F6, d6 rerolled, d4 only" << "9" << four;
+    QTest::newRow("Other 4 with the tick left: no six to re-roll") << "other 6 rerolled, then 4" << "5" << four;
+    QTest::newRow("Other 8 with the tick left: sixes re-rolled") << "other 6 rerolled, then 8" << "9" << "";
 }
 
 void TestSuccessWindow::impossibleTargetWarning()
@@ -382,12 +390,32 @@ void TestSuccessWindow::impossibleTargetWarning()
     QFETCH(QString, target);
     QFETCH(QString, warning);
     SuccessFixture f;
-    if (setup == u"sixes")
+    const auto size = [&f](int sides, const char *count) {
+        f.click(f.w(qPrintable(QStringLiteral("chkDieSide_%1").arg(sides))));
+        f.paste(f.box(qPrintable(QStringLiteral("txtDiceNum_%1").arg(sides))), QString::fromLatin1(count));
+    };
+    if (setup.startsWith(u"sixes"))
         f.click(f.w("chkSixes"));
     else if (setup == u"d20")
         f.click(f.w("opt20"));
-    else if (setup == u"other")
+    else if (setup.startsWith(u"other"))
         f.click(f.w("optOther"));
+    if (setup.startsWith(u"other 6")) {
+        f.paste(f.box("txtDiceSides"), QStringLiteral("6"));
+        f.click(f.w("chkSixes"));
+        f.paste(f.box("txtDiceSides"), setup.right(1));
+        QVERIFY(f.w<QCheckBox>("chkSixes")->isChecked());
+    }
+    if (setup.contains(u"F6"))
+        f.shortcut(Qt::Key_F6);
+    if (setup.contains(u"d6 rerolled")) {
+        size(6, "1");
+        f.click(f.w("chkSixes"));
+    }
+    if (setup.endsWith(u"d4 only"))
+        f.click(f.w("chkDieSide_6"));
+    if (setup.contains(u"d4"))
+        size(4, "1");
     f.tick();
     if (setup == u"less")
         f.click(f.w("optLess"));
