@@ -234,10 +234,21 @@ void MainWindow::showHelp()
     m_beforeHelp = QRect(pos(), size());
     m_help = HelpWindow::load(*this, this);
     connect(m_help, &Form::unloaded, this, &MainWindow::helpReturned);
+    enableWorkingItems(false);
+}
+
+// Roll, Clear and Reset would act on a roller the player cannot see and
+// could open a box about it; a switch of mode, the clock and Snap would
+// bring windows into sight or move them while help keeps them hidden.
+void MainWindow::enableWorkingItems(bool enabled)
+{
+    for (const char *name : {"mnuRoll", "mnuClear", "mnuReset", "mnuSingle", "mnuMultiples", "mnuSnap", "mnuClock"})
+        item(name)->setEnabled(enabled);
 }
 
 void MainWindow::helpReturned()
 {
+    enableWorkingItems(true);
     if (QRect(pos(), size()) != m_growth->grownTo() || !m_beforeHelp.isValid())
         return;
     move(m_beforeHelp.topLeft());

@@ -75,6 +75,9 @@ private:
     // Back from help: the place and size this window had before help
     // opened, unless the player moved or resized it meanwhile.
     void helpReturned();
+    // The items that act on the working windows, greyed with their keys
+    // dead while help hides those windows.
+    void enableWorkingItems(bool enabled);
     // The menu titles yield the letters the window in use claims.
     void refreshAccessKeys();
     QAction *item(const char *name) const;

@@ -59,6 +59,8 @@ class TestHelp : public QObject {
 private Q_SLOTS:
     void helpHidesAndReturnsWorkingWindows_data();
     void helpHidesAndReturnsWorkingWindows();
+    void workingItemsRestWhileHelpIsOpen_data();
+    void workingItemsRestWhileHelpIsOpen();
     void helpWindowAsLaidOut();
     void asDesigned_data();
     void asDesigned();
@@ -133,6 +135,70 @@ void TestHelp::helpHidesAndReturnsWorkingWindows()
     f.activate();
     f.openHelp();
     QVERIFY(f.shown().isEmpty());
+}
+
+void TestHelp::workingItemsRestWhileHelpIsOpen_data()
+{
+    QTest::addColumn<bool>("multiple");
+    QTest::addColumn<bool>("clock");
+    QTest::newRow("one size, Other without sides") << false << false;
+    QTest::newRow("several sizes, none ticked, the clock shown") << true << true;
+}
+
+// While help hides the working windows, the items that act on them are
+// greyed and their keys do nothing: no window comes into sight, the roller
+// keeps its dice and asks nothing. Return brings back what the menu's marks
+// say, and the items work again.
+void TestHelp::workingItemsRestWhileHelpIsOpen()
+{
+    QFETCH(bool, multiple);
+    QFETCH(bool, clock);
+    HelpFixture f;
+    if (multiple) {
+        f.shortcut(Qt::Key_F6);
+        f.click(f.w("chkDieSide_4"));
+        f.paste(f.box("txtDiceNum_4"), QStringLiteral("1"));
+        f.fakes.random.queueFaces(4, {3});
+        f.click(f.w("cmdRoll"));
+        f.click(f.w("chkDieSide_4")); // Roll would now ask for dice
+    } else {
+        f.roll(6, {3});
+        f.click(f.w("optOther")); // Roll would now ask for sides
+    }
+    if (clock)
+        f.shortcut(Qt::Key_F7);
+    const QPointer<RollerWindow> roller = &f.roller();
+    const QStringList results = f.lines("lstResults");
+    const QStringList shownBefore = f.shown();
+    f.openHelp();
+    QVERIFY(f.shown().isEmpty());
+    f.activate(); // the player clicks the main window
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7})
+        f.shortcut(key);
+    QVERIFY(f.shown().isEmpty());
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+    QCOMPARE(&f.roller(), roller.data());
+    QCOMPARE(f.lines("lstResults"), results);
+    QCOMPARE(f.total(), QStringLiteral("3"));
+    QCOMPARE(f.item("mnuMultiples")->isChecked(), multiple);
+    QCOMPARE(f.item("mnuClock")->isChecked(), clock);
+    QCOMPARE(bool(f.main->clockWindow()), clock);
+    const char *const working[] = {"mnuRoll", "mnuClear", "mnuReset", "mnuSingle", "mnuMultiples", "mnuSnap", "mnuClock"};
+    for (const char *name : working)
+        QVERIFY2(!f.item(name)->isEnabled(), name);
+
+    f.pressInHelp("cmdReturn");
+    QTRY_VERIFY(!f.help());
+    QCOMPARE(f.shown(), shownBefore);
+    QStringList marked{f.item("mnuSingle")->isChecked() ? QStringLiteral("frmCubeteer") : QStringLiteral("frmMultCubeteer")};
+    if (f.item("mnuClock")->isChecked())
+        marked << QStringLiteral("frmTime");
+    QCOMPARE(f.shown(), marked);
+    for (const char *name : working)
+        QVERIFY2(f.item(name)->isEnabled(), name);
+    f.activate();
+    f.shortcut(Qt::Key_F7);
+    QCOMPARE(f.shown().contains(QStringLiteral("frmTime")), !clock);
 }
 
 void TestHelp::helpWindowAsLaidOut()
