@@ -232,6 +232,7 @@ void MainWindow::showHelp()
         return;
     }
     m_beforeHelp = QRect(pos(), size());
+    m_focusBeforeHelp = focusWidget();
     m_help = HelpWindow::load(*this, this);
     connect(m_help, &Form::unloaded, this, &MainWindow::helpReturned);
     enableWorkingItems(false);
@@ -249,10 +250,29 @@ void MainWindow::enableWorkingItems(bool enabled)
 void MainWindow::helpReturned()
 {
     enableWorkingItems(true);
-    if (QRect(pos(), size()) != m_growth->grownTo() || !m_beforeHelp.isValid())
+    if (QRect(pos(), size()) == m_growth->grownTo() && m_beforeHelp.isValid()) {
+        move(m_beforeHelp.topLeft());
+        resize(m_beforeHelp.size());
+    }
+    returnFocus();
+}
+
+// The windows came back with whatever control Qt gave the focus meanwhile;
+// the player was in another. Taken back as a window that is activated
+// again gives its control the focus: no check runs, and nothing is selected.
+void MainWindow::returnFocus()
+{
+    activateWindow();
+    QWidget *control = m_focusBeforeHelp;
+    if (!control || !control->isVisible() || !control->isEnabled())
         return;
-    move(m_beforeHelp.topLeft());
-    resize(m_beforeHelp.size());
+    for (QMdiSubWindow *sub : m_workspace->subWindowList())
+        if (sub->widget())
+            dropLeaveChecks(sub->widget());
+    for (QWidget *w = control; w; w = w->parentWidget())
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            m_workspace->setActiveSubWindow(sub);
+    control->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MainWindow::openHelpPage(const QString &name)

@@ -67,13 +67,15 @@ float MixingRandom::next()
 
 namespace {
 // Runs a box, then gives the window that was active before it its
-// activation back: without a window manager (a bare X server) no window
-// would be active afterwards, and keys such as F2 or Enter would go nowhere.
+// activation back, and with it the focus to the control that had it:
+// without a window manager (a bare X server) no window would be active
+// afterwards, and keys such as F2 or Enter would go nowhere. Just after the
+// box the closed box may still count as the active window.
 int execAndReturn(QDialog &box)
 {
     const QPointer<QWidget> was = QApplication::activeWindow();
     const int r = box.exec();
-    if (was && was->isVisible() && !QApplication::activeWindow())
+    if (was && was->isVisible() && QApplication::activeWindow() != was)
         was->activateWindow();
     return r;
 }

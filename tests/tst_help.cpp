@@ -61,6 +61,8 @@ private Q_SLOTS:
     void helpHidesAndReturnsWorkingWindows();
     void workingItemsRestWhileHelpIsOpen_data();
     void workingItemsRestWhileHelpIsOpen();
+    void focusBackWhereItWas_data();
+    void focusBackWhereItWas();
     void helpWindowAsLaidOut();
     void asDesigned_data();
     void asDesigned();
@@ -199,6 +201,66 @@ void TestHelp::workingItemsRestWhileHelpIsOpen()
     f.activate();
     f.shortcut(Qt::Key_F7);
     QCOMPARE(f.shown().contains(QStringLiteral("frmTime")), !clock);
+}
+
+void TestHelp::focusBackWhereItWas_data()
+{
+    QTest::addColumn<bool>("multiple");
+    QTest::addColumn<bool>("clock");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("back"); // Return, the close box, or a page first
+    QTest::newRow("the 4 box's count, Return") << true << false << "txtDiceNum_4" << "Return";
+    QTest::newRow("the modifier, the close box") << false << false << "txtBonus" << "close box";
+    QTest::newRow("the target, with the clock shown") << false << true << "txtTargetNum" << "Return";
+    QTest::newRow("the count, a page opened and closed") << false << true << "txtDiceNum" << "page";
+}
+
+// Back from help the player's box has the focus again, as they left it: the
+// main window active, the text as typed, no check run on the way.
+void TestHelp::focusBackWhereItWas()
+{
+    QFETCH(bool, multiple);
+    QFETCH(bool, clock);
+    QFETCH(QString, box);
+    QFETCH(QString, back);
+    HelpFixture f;
+    if (multiple) {
+        f.shortcut(Qt::Key_F6);
+        f.click(f.w("chkDieSide_4"));
+    }
+    if (box == u"txtTargetNum" || !multiple)
+        f.click(f.w("chkSuccess"));
+    if (clock)
+        f.shortcut(Qt::Key_F7);
+    QLineEdit *b = f.box(qPrintable(box));
+    f.focus(b);
+    QTest::keyClick(b, Qt::Key_End);
+    QTest::keyClicks(b, QStringLiteral("3"));
+    const QString typed = b->text();
+    QCOMPARE(QApplication::focusWidget(), b);
+    f.openHelp();
+    QPointer<HelpWindow> help = f.help();
+    if (back == u"page") {
+        f.pressInHelp("cmdSuccess");
+        QTest::keyClick(f.main->windowHandle(), Qt::Key_Escape);
+        f.settle();
+        QTRY_COMPARE(QApplication::activeWindow(), help.data());
+    }
+    if (back == u"close box")
+        help->close();
+    else
+        f.pressInHelp("cmdReturn");
+    f.settle();
+    QTRY_VERIFY(help.isNull());
+    QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
+    f.settle();
+    QCOMPARE(QApplication::focusWidget(), b);
+    QCOMPARE(b->text(), typed);
+    QCOMPARE(b->cursorPosition(), typed.size());
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+    // The keys reach it again, and the menu's.
+    QTest::keyClick(f.main->windowHandle(), Qt::Key_Backspace);
+    QCOMPARE(b->text(), typed.chopped(1));
 }
 
 void TestHelp::helpWindowAsLaidOut()

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void boxesNest();
     void leaveCheckBoxKeepsTheFocusMove_data();
     void leaveCheckBoxKeepsTheFocusMove();
+    void focusBackAfterTheBox_data();
+    void focusBackAfterTheBox();
 };
 
 void TestQtDialogs::yesNoBox_data()
@@ -227,6 +229,66 @@ void TestQtDialogs::leaveCheckBoxKeepsTheFocusMove()
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(second->selectedText(), focus == u"txtSecond" ? QStringLiteral("abc") : QString());
     QCOMPARE(clicks, 0);
+}
+
+void TestQtDialogs::focusBackAfterTheBox_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("focus"); // once the box has closed
+    QTest::newRow("an input box while typing: the box typed in") << "input" << "txtFirst";
+    QTest::newRow("a message after the focus went back: that box") << "message" << "txtSecond";
+    QTest::newRow("a question from a button: the button") << "question" << "cmdGo";
+}
+
+// Once a box closes, its window is active again by itself and the focus is
+// where the check put it, else in the control that had it: keys reach it.
+void TestQtDialogs::focusBackAfterTheBox()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, focus);
+    QtDialogs qt;
+    Dialogs &dialogs = qt;
+    Form form(QStringLiteral("frmTwoBoxes"));
+    form.setClientSize(1500, 1800);
+    buildControls(&form, twoBoxes);
+    auto *first = form.control<TextBox>(QStringLiteral("txtFirst"));
+    auto *second = form.control<TextBox>(QStringLiteral("txtSecond"));
+    auto *go = form.control<QPushButton>(QStringLiteral("cmdGo"));
+    const std::vector<entry::ChangeRow> changes{
+        {first, [](const QString &t) { return text::isNumeric(t); }, QStringLiteral("A number."), nullptr, nullptr,
+         nullptr, nullptr}};
+    const std::vector<entry::LeaveRow> leaves{{second, entry::Unreadable::FocusBackThenMessage,
+                                               QStringLiteral("Something, please."), entry::LeaveRow::AsText,
+                                               [](const QString &) { return true; }, {}, nullptr}};
+    entry::attach(qt, changes, leaves);
+    connect(go, &QPushButton::clicked, &form,
+            [&dialogs] { dialogs.message(QStringLiteral("Sure?"), Buttons::YesNo); });
+    form.move(200, 150);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWindow *window = form.windowHandle();
+    if (asked == u"input") {
+        first->setFocus(Qt::TabFocusReason);
+        whenOpen<QInputDialog>([](QInputDialog *box) {
+            box->setTextValue(QStringLiteral("5"));
+            box->accept();
+        });
+        QTest::keyClick(window, Qt::Key_X);
+        QCOMPARE(first->text(), QStringLiteral("5"));
+    } else if (asked == u"message") {
+        second->setFocus(Qt::TabFocusReason);
+        second->clear();
+        whenOpen<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+        QTest::keyClick(window, Qt::Key_Tab);
+    } else {
+        whenOpen<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
+        const QPoint at = go->mapTo(&form, go->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 QTEST_MAIN(TestQtDialogs)
