@@ -45,6 +45,8 @@ private Q_SLOTS:
     void targetLeaveCheck_data();
     void targetLeaveCheck();
     void emptyTargetLeaveKeepsFocus();
+    void titleBarPressIsNoFocusMove_data();
+    void titleBarPressIsNoFocusMove();
     void impossibleTargetWarning_data();
     void impossibleTargetWarning();
     void rollWithEmptyTargetRollsNothing();
@@ -359,6 +361,58 @@ void TestSuccessWindow::emptyTargetLeaveKeepsFocus()
     QCOMPARE(QApplication::focusWidget(), f.target());
     QVERIFY(f.target()->text().isEmpty());
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
+}
+
+void TestSuccessWindow::titleBarPressIsNoFocusMove_data()
+{
+    QTest::addColumn<QString>("where"); // pressed: this window's title bar, the roller's, or its count box
+    QTest::addColumn<QPoint>("drag");   // then moved by, before the release
+    QTest::addColumn<bool>("leaves");   // the leave check runs: the warning comes
+    QTest::newRow("a press on its own title bar") << "own" << QPoint() << false;
+    QTest::newRow("a drag by its own title bar") << "own" << QPoint(40, 25) << false;
+    QTest::newRow("a press on the roller's title bar") << "roller" << QPoint() << true;
+    QTest::newRow("a click into the roller's count box") << "count" << QPoint() << true;
+}
+
+// Only a real move of the focus runs the target box's leave check: the
+// title bar of the window holding the focus is not one, and the window can
+// be dragged by it whatever target it holds.
+void TestSuccessWindow::titleBarPressIsNoFocusMove()
+{
+    QFETCH(QString, where);
+    QFETCH(QPoint, drag);
+    QFETCH(bool, leaves);
+    SuccessFixture f;
+    f.tick();
+    f.paste(f.target(), QStringLiteral("8")); // out of reach of a d6
+    QMdiSubWindow *sub = f.main->successWindow()->subWindow();
+    QMdiSubWindow *pressed = where == u"own" ? sub : f.roller().subWindow();
+    QPoint at = pressed->mapTo(f.main.get(), QPoint(pressed->width() / 2, pressed->widget()->y() / 2));
+    if (where == u"count")
+        at = f.box("txtDiceNum")->mapTo(f.main.get(), f.box("txtDiceNum")->rect().center());
+    const QPoint placed = sub->pos();
+    QWindow *window = f.main->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    f.settle();
+    if (!drag.isNull()) {
+        QTest::mouseMove(window, at + drag / 2);
+        QTest::mouseMove(window, at + drag);
+        f.settle();
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at + drag);
+    f.settle();
+    QCOMPARE(f.fakes.dialogs.asked.size(), leaves ? 1 : 0);
+    if (leaves) {
+        QCOMPARE(f.fakes.dialogs.asked[0].title, QStringLiteral("You will fail"));
+        return;
+    }
+    QCOMPARE(sub->pos(), placed + drag);
+    QCOMPARE(QApplication::focusWidget(), f.target());
+    QCOMPARE(f.target()->text(), QStringLiteral("8"));
+    QVERIFY(f.target()->selectedText().isEmpty()); // not entered anew
+    // Leaving it for real still runs the check.
+    f.leaveTarget();
+    QCOMPARE(f.fakes.dialogs.asked.size(), 1);
 }
 
 void TestSuccessWindow::impossibleTargetWarning_data()
