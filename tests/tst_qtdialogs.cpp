@@ -57,6 +57,8 @@ private Q_SLOTS:
     void leaveCheckBoxKeepsTheFocusMove();
     void focusBackAfterTheBox_data();
     void focusBackAfterTheBox();
+    void rePromptOpensWhereTheFirstDid_data();
+    void rePromptOpensWhereTheFirstDid();
 };
 
 void TestQtDialogs::yesNoBox_data()
@@ -289,6 +291,66 @@ void TestQtDialogs::focusBackAfterTheBox()
     }
     QTRY_COMPARE(QApplication::activeWindow(), &form);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+void TestQtDialogs::rePromptOpensWhereTheFirstDid_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QStringList>("answers"); // the last one passes
+    QTest::newRow("asked again in place, the range's longer prompt between")
+        << "change" << QStringList{"x", "99999", "y", "5"};
+    QTest::newRow("asked again on leaving") << "leave" << QStringList{"0", "99999", "1", "5"};
+}
+
+// Every box a check asks again opens where the first one opened, over the
+// window the player is in, though no window is active between the boxes.
+void TestQtDialogs::rePromptOpensWhereTheFirstDid()
+{
+    QFETCH(QString, check);
+    QFETCH(QStringList, answers);
+    QtDialogs qt;
+    Form form(QStringLiteral("frmTwoBoxes"));
+    form.setClientSize(4500, 3000);
+    buildControls(&form, twoBoxes);
+    auto *first = form.control<TextBox>(QStringLiteral("txtFirst"));
+    const auto number = [](const QString &t) { return text::toInt16(t).has_value(); };
+    const std::vector<entry::ChangeRow> changes{{first, number, QStringLiteral("A number."), nullptr, nullptr,
+                                                 nullptr, nullptr, QStringLiteral("A number from -32768 to 32767, please.")}};
+    const std::vector<entry::LeaveRow> leaves{{first, entry::Unreadable::Ignore, {}, entry::LeaveRow::AsInteger,
+                                               entry::atLeast(2), QStringLiteral("Two or more."), nullptr,
+                                               QStringLiteral("A number from 2 to 32767, please.")}};
+    entry::attach(qt, changes, leaves);
+    form.move(430, 260);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    first->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QList<QPoint> opened;
+    QList<QWidget *> over;
+    std::function<void(QStringList)> answer = [&](const QStringList &left) {
+        whenOpen<QInputDialog>([&, left](QInputDialog *box) {
+            opened << box->pos();
+            over << box->parentWidget();
+            if (left.size() > 1)
+                answer(left.mid(1));
+            box->setTextValue(left.first());
+            box->accept();
+        });
+    };
+    answer(answers);
+    if (check == u"change") {
+        QTest::keyClick(form.windowHandle(), Qt::Key_Z);
+    } else {
+        first->setText(QStringLiteral("0"));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    }
+    QCOMPARE(opened.size(), answers.size());
+    QCOMPARE(first->text(), answers.last());
+    QCOMPARE(over, QList<QWidget *>(answers.size(), &form));
+    QCOMPARE(opened, QList<QPoint>(answers.size(), opened.first()));
+    // The first stood over the window, its middle near the window's.
+    QVERIFY(form.frameGeometry().contains(opened.first()));
 }
 
 QTEST_MAIN(TestQtDialogs)
