@@ -254,6 +254,10 @@ void MainWindow::helpReturned()
         move(m_beforeHelp.topLeft());
         resize(m_beforeHelp.size());
     }
+    // Whole in view, though a page left open brings scroll bars.
+    for (QMdiSubWindow *sub : m_workspace->subWindowList())
+        if (!qobject_cast<PicturePage *>(sub->widget()))
+            m_growth->hold(sub);
     returnFocus();
 }
 

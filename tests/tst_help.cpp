@@ -77,6 +77,8 @@ private Q_SLOTS:
     void severalPagesAndOneLeftOpen();
     void mainWindowSizeAfterHelp_data();
     void mainWindowSizeAfterHelp();
+    void wholeInViewAfterHelp_data();
+    void wholeInViewAfterHelp();
     void pagesOnALaptopScreen_data();
     void pagesOnALaptopScreen();
     void movesBeforeGrowingPastTheScreen_data();
@@ -539,7 +541,8 @@ void TestHelp::severalPagesAndOneLeftOpen()
 void TestHelp::mainWindowSizeAfterHelp_data()
 {
     QTest::addColumn<QString>("player");
-    QTest::newRow("grown by a page, back after help") << "";
+    QTest::newRow("grown by a page left open: back in place, the roller whole") << "";
+    QTest::newRow("grown by a page closed before: back as it was") << "closes the page";
     QTest::newRow("resized by the player meanwhile: kept") << "resizes";
     QTest::newRow("moved by the player meanwhile: kept") << "moves";
 }
@@ -563,11 +566,84 @@ void TestHelp::mainWindowSizeAfterHelp()
         f.main->resize(f.main->width() - 10, f.main->height() - 10);
     if (player == u"moves")
         f.main->move(f.main->x() + 10, f.main->y() + 10);
+    QPointer<PicturePage> open = page;
+    if (player == u"closes the page") {
+        QTest::keyClick(f.main->windowHandle(), Qt::Key_Escape);
+        f.settle();
+        QTRY_VERIFY(open.isNull());
+    }
     const QRect during(f.main->pos(), f.main->size());
     f.click(f.main->helpWindow()->findChild<QWidget *>(QStringLiteral("cmdReturn")));
     f.settle();
-    QCOMPARE(QRect(f.main->pos(), f.main->size()), player.isEmpty() ? QRect(designedAt, designed) : during);
-    QVERIFY(page->subWindow()->isVisible()); // still open, reached by the scroll bars
+    const QRect after(f.main->pos(), f.main->size());
+    if (player == u"resizes" || player == u"moves")
+        QCOMPARE(after, during);
+    else if (open.isNull())
+        QCOMPARE(after, QRect(designedAt, designed));
+    else // grown only by the scroll bars the page brings
+        QCOMPARE(after.topLeft(), designedAt);
+    QVERIFY(f.main->workspace()->viewport()->rect().contains(f.roller().subWindow()->geometry()));
+    QCOMPARE(bool(open), player != u"closes the page");
+    QVERIFY(!open || open->subWindow()->isVisible()); // still open, reached by the scroll bars
+}
+
+void TestHelp::wholeInViewAfterHelp_data()
+{
+    QTest::addColumn<QStringList>("pages");    // opened in help, in this order
+    QTest::addColumn<int>("closed");           // of them, the last ones closed with Escape
+    QTest::addColumn<bool>("clock");
+    QTest::newRow("success, Action and Clock pages, the last closed") << QStringList{"cmdSuccess", "cmdAction", "cmdClock"}
+                                                                     << 1 << false;
+    QTest::newRow("a tall page left open, the clock shown") << QStringList{"cmdMainMult"} << 0 << true;
+    QTest::newRow("every page closed") << QStringList{"cmdSuccess", "cmdOptions"} << 2 << true;
+}
+
+// On a 1366 x 768 screen with a 40 px panel, the main window at its designed
+// place with the success test shown: after help, the roller, the success
+// test window and the clock panel are whole in view, pages left open or not.
+void TestHelp::wholeInViewAfterHelp()
+{
+    QFETCH(QStringList, pages);
+    QFETCH(int, closed);
+    QFETCH(bool, clock);
+    AppFixture f;
+    f.fakes.screen.size = {1366, 768};
+    const QRect area(0, 0, 1366, 728);
+    f.fakes.screen.available = area;
+    f.click(f.w("chkSuccess"));
+    if (clock)
+        f.shortcut(Qt::Key_F7);
+    const QRect before(f.main->pos(), f.main->size());
+    f.shortcut(Qt::Key_F1);
+    for (const QString &page : pages)
+        f.click(f.main->helpWindow()->findChild<QWidget *>(page));
+    for (int i = 0; i < closed; ++i) {
+        QTest::keyClick(f.main->windowHandle(), Qt::Key_Escape);
+        f.settle();
+        f.activate(); // the next page in front, as a click on it does
+        if (QMdiSubWindow *page = f.main->workspace()->activeSubWindow())
+            page->widget()->setFocus();
+    }
+    f.click(f.main->helpWindow()->findChild<QWidget *>(QStringLiteral("cmdReturn")));
+    f.settle();
+    QTRY_VERIFY(!f.main->helpWindow());
+    QVERIFY(area.contains(f.main->frameGeometry()));
+    const QRect view = f.main->workspace()->viewport()->rect();
+    QList<Form *> working{&f.roller(), f.main->successWindow()};
+    if (clock)
+        working << f.main->clockWindow();
+    for (Form *w : working) {
+        QVERIFY2(w->subWindow()->isVisible(), qPrintable(w->objectName()));
+        QVERIFY2(view.contains(w->subWindow()->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a view of %6x%7")
+                                .arg(w->objectName())
+                                .arg(w->subWindow()->x()).arg(w->subWindow()->y())
+                                .arg(w->subWindow()->width()).arg(w->subWindow()->height())
+                                .arg(view.width()).arg(view.height())));
+    }
+    // With every page closed it is back where it was, as large as it was.
+    if (closed == pages.size())
+        QCOMPARE(QRect(f.main->pos(), f.main->size()), before);
 }
 
 void TestHelp::pagesOnALaptopScreen_data()
