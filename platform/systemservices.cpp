@@ -123,11 +123,14 @@ QString QtDialogs::askInput(const QString &prompt, const QString &defaultText)
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
     // Asked again: where the last one stood, not centred anew on a window
-    // that may have changed, nor on the screen while none is active.
-    if (m_lastInputAt)
-        box.move(*m_lastInputAt);
+    // that may have changed, nor on the screen while none is active. Placed
+    // by its inside, which a window manager's frame does not shift.
+    if (m_lastInputAt) {
+        box.adjustSize();
+        box.setGeometry(QRect(*m_lastInputAt, box.size()));
+    }
     const bool accepted = run(box, over) == QDialog::Accepted;
-    m_lastInputAt = box.pos();
+    m_lastInputAt = box.geometry().topLeft();
     QTimer::singleShot(0, m_context.get(), [this] { m_lastInputAt.reset(); });
     return accepted ? box.textValue() : QString();
 }

@@ -62,7 +62,7 @@ private:
     int run(QDialog &box, QWidget *owner);
 
     QPointer<QWidget> m_owner;
-    std::optional<QPoint> m_lastInputAt; // until the program waits for the player again
+    std::optional<QPoint> m_lastInputAt; // its inside's corner, until the program waits for the player again
     std::unique_ptr<QObject> m_context;  // for that wait
 };
 

@@ -330,6 +330,8 @@ void TestQtDialogs::rePromptOpensWhereTheFirstDid()
     QList<QWidget *> over;
     std::function<void(QStringList)> answer = [&](const QStringList &left) {
         whenOpen<QInputDialog>([&, left](QInputDialog *box) {
+            // Where a window manager has put it, once it shows.
+            QVERIFY(QTest::qWaitForWindowExposed(box));
             opened << box->pos();
             over << box->parentWidget();
             if (left.size() > 1)
