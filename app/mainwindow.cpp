@@ -273,9 +273,6 @@ void MainWindow::returnFocus()
     for (QMdiSubWindow *sub : m_workspace->subWindowList())
         if (sub->widget())
             dropLeaveChecks(sub->widget());
-    for (QWidget *w = control; w; w = w->parentWidget())
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
-            m_workspace->setActiveSubWindow(sub);
     control->setFocus(Qt::ActiveWindowFocusReason);
 }
 

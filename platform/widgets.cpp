@@ -54,8 +54,13 @@ void TextBox::focusInEvent(QFocusEvent *e)
     const bool owed = std::exchange(m_owedEntry, false);
     if (std::exchange(m_framePassed, false))
         return;
+    // Not for a box the focus has left meanwhile (windows shown again hand it
+    // on): its select-on-focus would select the next box's text.
     if (realMove(e->reason()) || (owed && e->reason() == Qt::ActiveWindowFocusReason))
-        QTimer::singleShot(0, this, [this] { Q_EMIT gotFocus(); });
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                Q_EMIT gotFocus();
+        });
 }
 
 void TextBox::focusOutEvent(QFocusEvent *e)

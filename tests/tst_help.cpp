@@ -215,6 +215,9 @@ void TestHelp::focusBackWhereItWas_data()
     QTest::newRow("the modifier, the close box") << false << false << "txtBonus" << "close box";
     QTest::newRow("the target, with the clock shown") << false << true << "txtTargetNum" << "Return";
     QTest::newRow("the count, a page opened and closed") << false << true << "txtDiceNum" << "page";
+    // The player went back to the main window; help is closed from outside
+    // (a task list, say) while the main window is the active one.
+    QTest::newRow("the modifier, help closed from the main window") << false << false << "txtBonus" << "main window";
 }
 
 // Back from help the player's box has the focus again, as they left it: the
@@ -248,7 +251,9 @@ void TestHelp::focusBackWhereItWas()
         f.settle();
         QTRY_COMPARE(QApplication::activeWindow(), help.data());
     }
-    if (back == u"close box")
+    if (back == u"main window")
+        f.activate();
+    if (back == u"close box" || back == u"main window")
         help->close();
     else
         f.pressInHelp("cmdReturn");
@@ -257,8 +262,10 @@ void TestHelp::focusBackWhereItWas()
     QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
     f.settle();
     QCOMPARE(QApplication::focusWidget(), b);
+    QVERIFY(f.main->workspace()->activeSubWindow()->isAncestorOf(b));
     QCOMPARE(b->text(), typed);
     QCOMPARE(b->cursorPosition(), typed.size());
+    QVERIFY(b->selectedText().isEmpty());
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
     // The keys reach it again, and the menu's.
     QTest::keyClick(f.main->windowHandle(), Qt::Key_Backspace);
