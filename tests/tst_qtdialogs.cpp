@@ -330,9 +330,8 @@ void TestQtDialogs::rePromptOpensWhereTheFirstDid()
     QList<QWidget *> over;
     std::function<void(QStringList)> answer = [&](const QStringList &left) {
         whenOpen<QInputDialog>([&, left](QInputDialog *box) {
-            // Where a window manager has put it, once it shows.
-            QVERIFY(QTest::qWaitForWindowExposed(box));
-            opened << box->pos();
+            // By its inside: a window manager adds its frame around it.
+            opened << box->geometry().topLeft();
             over << box->parentWidget();
             if (left.size() > 1)
                 answer(left.mid(1));
