@@ -235,16 +235,48 @@ void MainWindow::showHelp()
         return;
     }
     m_beforeHelp = QRect(pos(), size());
+    m_focusBeforeHelp = focusWidget();
     m_help = HelpWindow::load(*this, this);
     connect(m_help, &Form::unloaded, this, &MainWindow::helpReturned);
+    enableWorkingItems(false);
+}
+
+// Roll, Clear and Reset would act on a roller the player cannot see and
+// could open a box about it; a switch of mode, the clock and Snap would
+// bring windows into sight or move them while help keeps them hidden.
+void MainWindow::enableWorkingItems(bool enabled)
+{
+    for (const char *name : {"mnuRoll", "mnuClear", "mnuReset", "mnuSingle", "mnuMultiples", "mnuSnap", "mnuClock"})
+        item(name)->setEnabled(enabled);
 }
 
 void MainWindow::helpReturned()
 {
-    if (QRect(pos(), size()) != m_growth->grownTo() || !m_beforeHelp.isValid())
+    enableWorkingItems(true);
+    if (QRect(pos(), size()) == m_growth->grownTo() && m_beforeHelp.isValid()) {
+        move(m_beforeHelp.topLeft());
+        resize(m_beforeHelp.size());
+    }
+    // Whole in view, though a page left open brings scroll bars.
+    for (QMdiSubWindow *sub : m_workspace->subWindowList())
+        if (!qobject_cast<PicturePage *>(sub->widget()))
+            m_growth->hold(sub);
+    returnFocus();
+}
+
+// The windows came back with whatever control Qt gave the focus meanwhile;
+// the player was in another. Taken back as a window that is activated
+// again gives its control the focus: no check runs, and nothing is selected.
+void MainWindow::returnFocus()
+{
+    activateWindow();
+    QWidget *control = m_focusBeforeHelp;
+    if (!control || !control->isVisible() || !control->isEnabled())
         return;
-    move(m_beforeHelp.topLeft());
-    resize(m_beforeHelp.size());
+    for (QMdiSubWindow *sub : m_workspace->subWindowList())
+        if (sub->widget())
+            dropLeaveChecks(sub->widget());
+    control->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MainWindow::openHelpPage(const QString &name)

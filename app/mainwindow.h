@@ -75,6 +75,12 @@ private:
     // Back from help: the place and size this window had before help
     // opened, unless the player moved or resized it meanwhile.
     void helpReturned();
+    // The items that act on the working windows, greyed with their keys
+    // dead while help hides those windows.
+    void enableWorkingItems(bool enabled);
+    // Back from help: the main window active, the focus in the control the
+    // player left for help.
+    void returnFocus();
     // The menu titles yield the letters the window in use claims.
     void refreshAccessKeys();
     QAction *item(const char *name) const;
@@ -102,4 +108,5 @@ private:
     Loaded<AboutWindow> m_about;
     QHash<QString, Loaded<PicturePage>> m_pages;
     QRect m_beforeHelp; // outer frame's corner, client size
+    QPointer<QWidget> m_focusBeforeHelp; // the control the player was in
 };

@@ -69,8 +69,12 @@ void ClockWindow::resizeEvent(QResizeEvent *e)
 {
     Form::resizeEvent(e);
     fitToWidth();
+    // After Qt has finished with the size, the roller has the focus again.
+    QTimer::singleShot(0, this, &ClockWindow::handFocusBack);
 }
 
+// Shown again after help, the panel has not changed size: the focus stays
+// where the player left it, in the success test window say.
 void ClockWindow::showEvent(QShowEvent *e)
 {
     Form::showEvent(e);
@@ -93,8 +97,6 @@ void ClockWindow::fitToWidth()
         moveTwips(leftTwips(), topTwips(), outer, pinnedHeight);
         m_resizing = false;
     }
-    // After Qt has finished with the size, the roller has the focus again.
-    QTimer::singleShot(0, this, &ClockWindow::handFocusBack);
 }
 
 void ClockWindow::handFocusBack()

@@ -10,7 +10,8 @@
 namespace modifier {
 
 // A text the box can read: empty, a lone sign, a sign and a 16-bit number, or
-// a 16-bit number ("--2" is sign "-" and -2; " -4" is sign "+" and -4).
+// a 16-bit number ("--2" is sign "-" and -2; " -4" is sign "+" and -4), and
+// "-32768", which reads as " -32768" does.
 bool acceptable(const QString &t);
 
 // A text that would be acceptable but for its number, which lies beyond 16

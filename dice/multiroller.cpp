@@ -126,6 +126,8 @@ int MultiRoller::largestSides() const
     return largest;
 }
 
+bool MultiRoller::rerollsSixes() const { return chkSixes->isChecked() && tickBox(6)->isChecked(); }
+
 std::optional<MultiRoller::Group> MultiRoller::group(int index) const
 {
     if (!tickBox(index)->isChecked())

@@ -17,6 +17,8 @@ public:
     void roll() override;
     void resetForm() override;
     int largestSides() const override;
+    // Only the six-sided group re-rolls.
+    bool rerollsSixes() const override;
 
     // The sizes in the fixed order Roll and Reset Form visit them; 101
     // stands for Other.

@@ -160,8 +160,8 @@ bool RollerWindow::roomFor(qint64 lines, qint64 dice)
 {
     if (lines <= lstResults->room() && (!chkSuccess->isChecked() || dice <= m_shell.successPanel().roomForDice()))
         return true;
-    dialogs().message(QStringLiteral("This roll would pass the most lines a list can hold, so no dice were rolled.\n"
-                                     "Clear Results empties the lists; then roll again."));
+    dialogs().message(tr("This roll would pass the most lines a list can hold, so no dice were rolled.\n"
+                         "Clear Results empties the lists; then roll again."));
     return false;
 }
 

@@ -113,6 +113,8 @@ void SingleRoller::chooseOtherSize()
     txtDiceSides->setFocus();
 }
 
+bool SingleRoller::rerollsSixes() const { return chkSixes->isChecked() && m_roll.dieSides >= 6; }
+
 void SingleRoller::focusCount() { txtDiceNum->setFocus(); }
 
 void SingleRoller::roll()

@@ -15,6 +15,9 @@ public:
     void roll() override;
     void resetForm() override;
     int largestSides() const override { return m_roll.dieSides; }
+    // The box may stay ticked, disabled, after the sides box changed: it
+    // still re-rolls a six of any die.
+    bool rerollsSixes() const override;
 
 private:
     explicit SingleRoller(Shell &shell);

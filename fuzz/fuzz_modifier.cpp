@@ -1,9 +1,10 @@
 // The modifier box: modifier::acceptable and modifier::read against the
 // box's rules, read with the reference: the empty text is 0 with the sign
 // kept; a leading + or - is the sign, alone it reads as 0, otherwise the
-// rest must be a 16-bit number (which may carry its own sign); any other
-// text is sign + and must itself be a 16-bit number. read's answer is
-// acceptable's, and a text's own sign is taken even when the rest fails.
+// rest must be a 16-bit number (which may carry its own sign), except that a
+// - before a rest of 32768 is the value -32768, read as sign + and -32768;
+// any other text is sign + and must itself be a 16-bit number. read's answer
+// is acceptable's, and a text's own sign is taken even when the rest fails.
 
 #include "dice/modifier.h"
 #include "fuzz/reference.h"
@@ -36,6 +37,8 @@ Reading expectedReading(const QString &t)
         if (t.size() == 1)
             return {true, sign, 0};
         const auto m = reference::toInt16(t.mid(1));
+        if (!m && sign == '-' && reference::toInt64(t.mid(1)) == 32768)
+            return {true, '+', qint16(-32768)};
         return {m.has_value(), sign, qint16(m.value_or(0))};
     }
     const auto m = reference::toInt16(t);

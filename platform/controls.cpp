@@ -132,6 +132,12 @@ void buildControls(QWidget *form, std::span<const ControlRow> table)
             w->setAccessibleDescription(translated(form, c.accessible));
         else if (c.accessible)
             w->setAccessibleName(translated(form, c.accessible));
+        // A label may show what a player typed (the alarm message, a typed
+        // hour): shown as typed, never read as markup that could load a file.
+        // Set once what assistive technology reads of it is settled: the
+        // text is set again, which makes Qt ask for its accessible reading.
+        if (auto *label = qobject_cast<QLabel *>(w))
+            label->setTextFormat(Qt::PlainText);
         if (c.font) {
             const QStringList f = QString::fromLatin1(c.font).split(u',');
             QFont font(f.value(0));

@@ -67,36 +67,49 @@ float MixingRandom::next()
 }
 
 namespace {
-// Runs a box, then gives the window that was active before it its
-// activation back: without a window manager (a bare X server) no window
-// would be active afterwards, and keys such as F2 or Enter would go nowhere.
-int execAndReturn(QDialog &box)
-{
-    const QPointer<QWidget> was = QApplication::activeWindow();
-    const int r = box.exec();
-    if (was && was->isVisible() && !QApplication::activeWindow())
-        was->activateWindow();
-    return r;
-}
-
 QString boxTitle(const QString &title)
 {
     return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
 }
 } // namespace
 
+QtDialogs::QtDialogs() : m_context(std::make_unique<QObject>()) {}
+
+QtDialogs::~QtDialogs() = default;
+
+QWidget *QtDialogs::owner()
+{
+    if (QWidget *active = QApplication::activeWindow(); active && active->isVisible())
+        m_owner = active;
+    return m_owner && m_owner->isVisible() ? m_owner.data() : nullptr;
+}
+
+// Runs a box, then gives the window it stood over its activation back, and
+// with it the focus to the control that had it: without a window manager (a
+// bare X server) no window would be active afterwards, and keys such as F2
+// or Enter would go nowhere. Just after the box the closed box may still
+// count as the active window.
+int QtDialogs::run(QDialog &box, QWidget *owner)
+{
+    const QPointer<QWidget> was = owner;
+    const int r = box.exec();
+    if (was && was->isVisible() && QApplication::activeWindow() != was)
+        was->activateWindow();
+    return r;
+}
+
 Answer QtDialogs::showMessage(const QString &text, Buttons buttons, const QString &title, Icon icon)
 {
     // A carriage return alone breaks the line, as the program's texts expect.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QWidget *over = owner();
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                     boxTitle(title), shown,
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, over);
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    const int r = execAndReturn(box);
+    const int r = run(box, over);
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -104,7 +117,8 @@ Answer QtDialogs::showMessage(const QString &text, Buttons buttons, const QStrin
 
 QString QtDialogs::askInput(const QString &prompt, const QString &defaultText)
 {
-    QInputDialog box(QApplication::activeWindow());
+    QWidget *over = owner();
+    QInputDialog box(over);
     box.setObjectName(QStringLiteral("InputBox"));
     box.setWindowTitle(boxTitle({}));
     box.setLabelText(prompt);
@@ -114,7 +128,15 @@ QString QtDialogs::askInput(const QString &prompt, const QString &defaultText)
     // wider, exists once the box has been sized.
     box.adjustSize();
     box.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    return execAndReturn(box) == QDialog::Accepted ? box.textValue() : QString();
+    // Asked again: where the last one stood, not centred anew on a window
+    // that may have changed, nor on the screen while none is active. Placed
+    // by its inside, which a window manager's frame does not shift.
+    if (m_lastInputAt)
+        box.setGeometry(QRect(*m_lastInputAt, box.size()));
+    const bool accepted = run(box, over) == QDialog::Accepted;
+    m_lastInputAt = box.geometry().topLeft();
+    QTimer::singleShot(0, m_context.get(), [this] { m_lastInputAt.reset(); });
+    return accepted ? box.textValue() : QString();
 }
 
 SystemBeeper::SystemBeeper()

@@ -3,12 +3,17 @@
 // input boxes, the system beep and QCoreApplication::exit.
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "platform/services.h"
 
+class QDialog;
 struct ca_context;
 
 class SystemClock final : public Clock {
@@ -39,10 +44,27 @@ private:
     quint64 m_state;
 };
 
+// Each box stands over the window the player was in. An input box asked
+// again, before the player could do anything else (a re-prompt), opens
+// where the one before it stood.
 class QtDialogs final : public Dialogs {
+public:
+    QtDialogs();
+    ~QtDialogs() override;
+
 protected:
     Answer showMessage(const QString &text, Buttons buttons, const QString &title, Icon icon) override;
     QString askInput(const QString &prompt, const QString &defaultText) override;
+
+private:
+    // The active window; just after a box closed, when none is active yet,
+    // the one the last box stood over.
+    QWidget *owner();
+    int run(QDialog &box, QWidget *owner);
+
+    QPointer<QWidget> m_owner;
+    std::optional<QPoint> m_lastInputAt; // its inside's corner, until the program waits for the player again
+    std::unique_ptr<QObject> m_context;  // for that wait
 };
 
 // Plays the desktop sound theme's event sounds through libcanberra, which

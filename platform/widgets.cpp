@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -51,8 +52,15 @@ void TextBox::focusInEvent(QFocusEvent *e)
     QLineEdit::focusInEvent(e);
     m_entered = true;
     const bool owed = std::exchange(m_owedEntry, false);
+    if (std::exchange(m_framePassed, false))
+        return;
+    // Not for a box the focus has left meanwhile (windows shown again hand it
+    // on): its select-on-focus would select the next box's text.
     if (realMove(e->reason()) || (owed && e->reason() == Qt::ActiveWindowFocusReason))
-        QTimer::singleShot(0, this, [this] { Q_EMIT gotFocus(); });
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                Q_EMIT gotFocus();
+        });
 }
 
 void TextBox::focusOutEvent(QFocusEvent *e)
@@ -64,11 +72,18 @@ void TextBox::focusOutEvent(QFocusEvent *e)
     // arrived) was never entered; one the program disabled or hid (its size
     // unticked, another size chosen, its window hidden) was not left by the
     // player.
-    if (!std::exchange(m_entered, false) || !isEnabled() || !isVisible())
-        return;
     // Qt has named the control the focus goes to; that control gets the
     // focus after this returns, when the check leaves it there.
     const QPointer<QWidget> next = QApplication::focusWidget();
+    // A press on the title bar or border of the child window holding this
+    // box, the start of a drag, passes the focus through that window, which
+    // hands it straight back: the player has not left the box.
+    if (next && qobject_cast<QMdiSubWindow *>(next.data()) && next->isAncestorOf(this) && m_entered) {
+        m_framePassed = true;
+        return;
+    }
+    if (!std::exchange(m_entered, false) || !isEnabled() || !isVisible())
+        return;
     const quint64 boxes = Dialogs::opened();
     Q_EMIT lostFocus();
     if (!next || (Dialogs::opened() == boxes && QApplication::focusWidget() == next))

@@ -17,8 +17,8 @@ class QWidget;
 
 // A text box with the classic focus events. Got-focus and lost-focus fire
 // only when the focus really moves between controls of the program, never
-// because a message box, an input box or a menu opened or the player
-// switched windows. Lost-focus runs at once, while the focus leaves, so that
+// because a message box, an input box or a menu opened, the player switched
+// windows or pressed the title bar of the window they are in. Lost-focus runs at once, while the focus leaves, so that
 // its check has had its say before whatever moved the focus goes on (a
 // click, an access key, Clear Results); it may take the focus back. Got-focus
 // runs after Qt has finished moving the focus. A box the program disabled or
@@ -41,6 +41,7 @@ private:
     friend void dropLeaveChecks(QWidget *window);
     bool m_entered = false;   // holds the focus as the player sees it
     bool m_owedEntry = false; // a box opened while the focus came here
+    bool m_framePassed = false; // the focus only passed through its window's frame
 };
 
 // An editable text with a drop-down list. The list opens with the entry the

@@ -65,22 +65,39 @@ void WorkspaceGrowth::hold(const QMdiSubWindow *sub)
     if (!m_window->isVisible() || !sub->isVisible())
         return;
     const QRect needed = sub->geometry().translated(scrolled());
+    // All the child windows shown: what reaches beyond the view brings a
+    // scroll bar, which takes room from the child held (a picture page left
+    // open beside the roller).
+    QRect shown;
+    for (const QMdiSubWindow *s : m_workspace->subWindowList())
+        if (s->isVisible())
+            shown |= s->geometry().translated(scrolled());
     const QSize room = m_workspace->maximumViewportSize();
-    QSize grow(std::max(0, needed.right() + 1 - room.width()), std::max(0, needed.bottom() + 1 - room.height()));
-    if (grow.isNull()) // it lies inside already
-        return;
     const QRect screen = m_screen.availableGeometry(m_window);
     const QRect outer = m_window->frameGeometry();
     const QSize size = m_window->size();
     const QSize frame = outer.size() - size;
     const QSize most = screen.size() - frame;
-    // The scroll bar that reaches what the screen leaves out one way takes
-    // room the other way: a page too tall scrolls up and down only.
-    if (size.height() + grow.height() > most.height())
-        grow.setWidth(std::max(0, needed.right() + 1 + m_workspace->verticalScrollBar()->sizeHint().width() - room.width()));
-    if (size.width() + grow.width() > most.width())
-        grow.setHeight(std::max(0, needed.bottom() + 1 + m_workspace->horizontalScrollBar()->sizeHint().height() - room.height()));
-    const QSize wanted = (size + grow).boundedTo(most).expandedTo(size);
+    const QSize bars(m_workspace->verticalScrollBar()->sizeHint().width(),
+                     m_workspace->horizontalScrollBar()->sizeHint().height());
+    // Each bar that shows takes room the other way; a bar only ever comes,
+    // so this settles within a pass for each.
+    bool across = false, upDown = false;
+    QSize grow, wanted;
+    for (int pass = 0; pass < 3; ++pass) {
+        grow = QSize(std::max(0, needed.right() + 1 + (upDown ? bars.width() : 0) - room.width()),
+                     std::max(0, needed.bottom() + 1 + (across ? bars.height() : 0) - room.height()));
+        wanted = (size + grow).boundedTo(most).expandedTo(size);
+        const QSize view = room + (wanted - size);
+        const bool nowUpDown = upDown || shown.bottom() + 1 > view.height() - (across ? bars.height() : 0);
+        const bool nowAcross = across || shown.right() + 1 > view.width() - (upDown ? bars.width() : 0);
+        if (nowUpDown == upDown && nowAcross == across)
+            break;
+        upDown = nowUpDown;
+        across = nowAcross;
+    }
+    if (grow.isNull()) // whole in view already
+        return;
     // Moved only as far as the growth needs, and never off the area.
     const QPoint corner(std::max(screen.left(), std::min(outer.x(), screen.right() + 1 - wanted.width() - frame.width())),
                         std::max(screen.top(), std::min(outer.y(), screen.bottom() + 1 - wanted.height() - frame.height())));

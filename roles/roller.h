@@ -24,6 +24,9 @@ public:
     // The most sides a die it would roll now can have; below 2 when it rolls
     // no usable size.
     virtual int largestSides() const = 0;
+    // Its reroll box is ticked and a die it would roll now can show a six
+    // to re-roll.
+    virtual bool rerollsSixes() const = 0;
 
 protected:
     ~Roller() = default;

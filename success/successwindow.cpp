@@ -158,11 +158,14 @@ void SuccessWindow::showSummary(qint64 successes, qint64 dice)
 }
 
 // A target above every side of the dice in use cannot be reached while
-// dice must reach it and sixes are not re-rolled.
+// dice must reach it and sixes are not re-rolled. The roller in use says
+// both: the shared reroll flag may still hold a roller's tick from before a
+// switch of mode.
 void SuccessWindow::warnIfImpossible(const QString &target)
 {
-    const int sides = m_shell.roller().largestSides();
-    if (!optGreat->isChecked() || m_shell.state().rerollSixes || sides < 2
+    const Roller &roller = m_shell.roller();
+    const int sides = roller.largestSides();
+    if (!optGreat->isChecked() || roller.rerollsSixes() || sides < 2
         || text::toInt16(target).value_or(0) <= sides)
         return;
     m_shell.services().dialogs.message(tr("You can't possibly succede.\rYou only have %1 sides on a die.").arg(text::fromInt(sides)),

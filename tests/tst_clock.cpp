@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "clock/alarmalert.h"
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void secondAlarmShowsSameAlert();
     void alertShowsMessageWhole_data();
     void alertShowsMessageWhole();
+    void typedTextShowsAsTyped_data();
+    void typedTextShowsAsTyped();
     void snap_data();
     void snap();
     void altLWithClockShown();
@@ -989,6 +992,68 @@ void TestClock::alertShowsMessageWhole()
         if (width == u"most")
             QCOMPARE(label->x(), 60);
     }
+}
+
+void TestClock::typedTextShowsAsTyped_data()
+{
+    QTest::addColumn<QString>("message"); // typed into Alarm Set; {picture}: a picture file's path
+    QTest::addColumn<QString>("hour");    // typed into the hour box
+    QTest::addColumn<QString>("label");   // where it shows
+    QStringList run;
+    for (int i = 0; i < 400; ++i)
+        run << QStringLiteral("<b>Tea</b>");
+    QTest::newRow("bold tags in the message") << "<b>Tea</b> is <i>ready</i>" << "07" << "lblText";
+    QTest::newRow("a local picture in the message") << "<img src=\"{picture}\" width=300>" << "07" << "lblText";
+    QTest::newRow("a long run of tags, cut as text") << run.join(u' ') << "07" << "lblText";
+    QTest::newRow("tags typed into the hour box") << "Tea" << "<u>07" << "lblTime";
+}
+
+// What a player typed shows as those characters: no markup is read, no
+// picture loaded. The label draws exactly what a plain label of its size
+// draws with its text, and nothing of the picture.
+void TestClock::typedTextShowsAsTyped()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, hour);
+    QFETCH(QString, label);
+    QTemporaryDir dir;
+    QImage green(40, 40, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const QString picture = dir.filePath(QStringLiteral("green.png"));
+    QVERIFY(green.save(picture));
+    message.replace(QStringLiteral("{picture}"), picture);
+    ClockFixture f(QTime(7, 4, 0));
+    f.fakes.screen.available = QRect(0, 0, 800, 600);
+    f.showClock();
+    AlarmDialog *d = f.openAlarm();
+    f.retype(f.in<QComboBox>(d, "cboHour")->lineEdit(), hour);
+    f.choose(f.in<QComboBox>(d, "cboMins"), QStringLiteral("04"));
+    QLabel *shown = f.in<QLabel>(d, "lblTime");
+    if (label == u"lblText") {
+        f.retype(f.in<QLineEdit>(d, "txtMessage"), message);
+        f.click(f.in(d, "cmdOk"));
+        QCOMPARE(f.main->state().alarmMessage, message);
+        f.tick();
+        QVERIFY(f.main->alarmAlert());
+        shown = f.in<QLabel>(f.main->alarmAlert(), "lblText");
+        const QString text = shown->text();
+        QVERIFY(text == message || (text.endsWith(QChar(0x2026)) && message.startsWith(text.chopped(1))));
+    } else {
+        QCOMPARE(shown->text(), hour + QStringLiteral(":04"));
+    }
+    QLabel plain(shown->text());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(shown->font());
+    plain.setPalette(shown->palette());
+    plain.setAutoFillBackground(shown->autoFillBackground());
+    plain.setAlignment(shown->alignment());
+    plain.setWordWrap(shown->wordWrap());
+    plain.resize(shown->size());
+    const QImage drawn = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn, plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            QVERIFY(QColor(drawn.pixel(x, y)) != QColor(Qt::green));
 }
 
 void TestClock::snap_data()

@@ -59,6 +59,10 @@ class TestHelp : public QObject {
 private Q_SLOTS:
     void helpHidesAndReturnsWorkingWindows_data();
     void helpHidesAndReturnsWorkingWindows();
+    void workingItemsRestWhileHelpIsOpen_data();
+    void workingItemsRestWhileHelpIsOpen();
+    void focusBackWhereItWas_data();
+    void focusBackWhereItWas();
     void helpWindowAsLaidOut();
     void asDesigned_data();
     void asDesigned();
@@ -73,6 +77,8 @@ private Q_SLOTS:
     void severalPagesAndOneLeftOpen();
     void mainWindowSizeAfterHelp_data();
     void mainWindowSizeAfterHelp();
+    void wholeInViewAfterHelp_data();
+    void wholeInViewAfterHelp();
     void pagesOnALaptopScreen_data();
     void pagesOnALaptopScreen();
     void movesBeforeGrowingPastTheScreen_data();
@@ -135,6 +141,137 @@ void TestHelp::helpHidesAndReturnsWorkingWindows()
     f.activate();
     f.openHelp();
     QVERIFY(f.shown().isEmpty());
+}
+
+void TestHelp::workingItemsRestWhileHelpIsOpen_data()
+{
+    QTest::addColumn<bool>("multiple");
+    QTest::addColumn<bool>("clock");
+    QTest::newRow("one size, Other without sides") << false << false;
+    QTest::newRow("several sizes, none ticked, the clock shown") << true << true;
+}
+
+// While help hides the working windows, the items that act on them are
+// greyed and their keys do nothing: no window comes into sight, the roller
+// keeps its dice and asks nothing. Return brings back what the menu's marks
+// say, and the items work again.
+void TestHelp::workingItemsRestWhileHelpIsOpen()
+{
+    QFETCH(bool, multiple);
+    QFETCH(bool, clock);
+    HelpFixture f;
+    if (multiple) {
+        f.shortcut(Qt::Key_F6);
+        f.click(f.w("chkDieSide_4"));
+        f.paste(f.box("txtDiceNum_4"), QStringLiteral("1"));
+        f.fakes.random.queueFaces(4, {3});
+        f.click(f.w("cmdRoll"));
+        f.click(f.w("chkDieSide_4")); // Roll would now ask for dice
+    } else {
+        f.roll(6, {3});
+        f.click(f.w("optOther")); // Roll would now ask for sides
+    }
+    if (clock)
+        f.shortcut(Qt::Key_F7);
+    const QPointer<RollerWindow> roller = &f.roller();
+    const QStringList results = f.lines("lstResults");
+    const QStringList shownBefore = f.shown();
+    f.openHelp();
+    QVERIFY(f.shown().isEmpty());
+    f.activate(); // the player clicks the main window
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7})
+        f.shortcut(key);
+    QVERIFY(f.shown().isEmpty());
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+    QCOMPARE(&f.roller(), roller.data());
+    QCOMPARE(f.lines("lstResults"), results);
+    QCOMPARE(f.total(), QStringLiteral("3"));
+    QCOMPARE(f.item("mnuMultiples")->isChecked(), multiple);
+    QCOMPARE(f.item("mnuClock")->isChecked(), clock);
+    QCOMPARE(bool(f.main->clockWindow()), clock);
+    const char *const working[] = {"mnuRoll", "mnuClear", "mnuReset", "mnuSingle", "mnuMultiples", "mnuSnap", "mnuClock"};
+    for (const char *name : working)
+        QVERIFY2(!f.item(name)->isEnabled(), name);
+
+    f.pressInHelp("cmdReturn");
+    QTRY_VERIFY(!f.help());
+    QCOMPARE(f.shown(), shownBefore);
+    QStringList marked{f.item("mnuSingle")->isChecked() ? QStringLiteral("frmCubeteer") : QStringLiteral("frmMultCubeteer")};
+    if (f.item("mnuClock")->isChecked())
+        marked << QStringLiteral("frmTime");
+    QCOMPARE(f.shown(), marked);
+    for (const char *name : working)
+        QVERIFY2(f.item(name)->isEnabled(), name);
+    f.activate();
+    f.shortcut(Qt::Key_F7);
+    QCOMPARE(f.shown().contains(QStringLiteral("frmTime")), !clock);
+}
+
+void TestHelp::focusBackWhereItWas_data()
+{
+    QTest::addColumn<bool>("multiple");
+    QTest::addColumn<bool>("clock");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("back"); // Return, the close box, or a page first
+    QTest::newRow("the 4 box's count, Return") << true << false << "txtDiceNum_4" << "Return";
+    QTest::newRow("the modifier, the close box") << false << false << "txtBonus" << "close box";
+    QTest::newRow("the target, with the clock shown") << false << true << "txtTargetNum" << "Return";
+    QTest::newRow("the count, a page opened and closed") << false << true << "txtDiceNum" << "page";
+    // The player went back to the main window; help is closed from outside
+    // (a task list, say) while the main window is the active one.
+    QTest::newRow("the modifier, help closed from the main window") << false << false << "txtBonus" << "main window";
+}
+
+// Back from help the player's box has the focus again, as they left it: the
+// main window active, the text as typed, no check run on the way.
+void TestHelp::focusBackWhereItWas()
+{
+    QFETCH(bool, multiple);
+    QFETCH(bool, clock);
+    QFETCH(QString, box);
+    QFETCH(QString, back);
+    HelpFixture f;
+    if (multiple) {
+        f.shortcut(Qt::Key_F6);
+        f.click(f.w("chkDieSide_4"));
+    }
+    if (box == u"txtTargetNum" || !multiple)
+        f.click(f.w("chkSuccess"));
+    if (clock)
+        f.shortcut(Qt::Key_F7);
+    QLineEdit *b = f.box(qPrintable(box));
+    f.focus(b);
+    QTest::keyClick(b, Qt::Key_End);
+    QTest::keyClicks(b, QStringLiteral("3"));
+    const QString typed = b->text();
+    QCOMPARE(QApplication::focusWidget(), b);
+    f.openHelp();
+    QPointer<HelpWindow> help = f.help();
+    if (back == u"page") {
+        f.pressInHelp("cmdSuccess");
+        QTest::keyClick(f.main->windowHandle(), Qt::Key_Escape);
+        f.settle();
+        QTRY_COMPARE(QApplication::activeWindow(), help.data());
+    }
+    if (back == u"main window")
+        f.activate();
+    if (back == u"close box" || back == u"main window")
+        help->close();
+    else
+        f.pressInHelp("cmdReturn");
+    f.settle();
+    QTRY_VERIFY(help.isNull());
+    QTRY_COMPARE(QApplication::activeWindow(), f.main.get());
+    f.settle();
+    QCOMPARE(QApplication::focusWidget(), b);
+    QVERIFY(f.main->workspace()->activeSubWindow()->isAncestorOf(b));
+    QCOMPARE(b->text(), typed);
+    QCOMPARE(b->cursorPosition(), typed.size());
+    QVERIFY(b->selectedText().isEmpty());
+    QVERIFY(f.fakes.dialogs.asked.isEmpty());
+    // The keys reach it again, and the menu's.
+    QTest::keyClick(f.main->windowHandle(), Qt::Key_Backspace);
+    QCOMPARE(b->text(), typed.chopped(1));
 }
 
 void TestHelp::helpWindowAsLaidOut()
@@ -413,7 +550,8 @@ void TestHelp::severalPagesAndOneLeftOpen()
 void TestHelp::mainWindowSizeAfterHelp_data()
 {
     QTest::addColumn<QString>("player");
-    QTest::newRow("grown by a page, back after help") << "";
+    QTest::newRow("grown by a page left open: back in place, the roller whole") << "";
+    QTest::newRow("grown by a page closed before: back as it was") << "closes the page";
     QTest::newRow("resized by the player meanwhile: kept") << "resizes";
     QTest::newRow("moved by the player meanwhile: kept") << "moves";
 }
@@ -437,11 +575,84 @@ void TestHelp::mainWindowSizeAfterHelp()
         f.main->resize(f.main->width() - 10, f.main->height() - 10);
     if (player == u"moves")
         f.main->move(f.main->x() + 10, f.main->y() + 10);
+    QPointer<PicturePage> open = page;
+    if (player == u"closes the page") {
+        QTest::keyClick(f.main->windowHandle(), Qt::Key_Escape);
+        f.settle();
+        QTRY_VERIFY(open.isNull());
+    }
     const QRect during(f.main->pos(), f.main->size());
     f.click(f.main->helpWindow()->findChild<QWidget *>(QStringLiteral("cmdReturn")));
     f.settle();
-    QCOMPARE(QRect(f.main->pos(), f.main->size()), player.isEmpty() ? QRect(designedAt, designed) : during);
-    QVERIFY(page->subWindow()->isVisible()); // still open, reached by the scroll bars
+    const QRect after(f.main->pos(), f.main->size());
+    if (player == u"resizes" || player == u"moves")
+        QCOMPARE(after, during);
+    else if (open.isNull())
+        QCOMPARE(after, QRect(designedAt, designed));
+    else // grown only by the scroll bars the page brings
+        QCOMPARE(after.topLeft(), designedAt);
+    QVERIFY(f.main->workspace()->viewport()->rect().contains(f.roller().subWindow()->geometry()));
+    QCOMPARE(bool(open), player != u"closes the page");
+    QVERIFY(!open || open->subWindow()->isVisible()); // still open, reached by the scroll bars
+}
+
+void TestHelp::wholeInViewAfterHelp_data()
+{
+    QTest::addColumn<QStringList>("pages");    // opened in help, in this order
+    QTest::addColumn<int>("closed");           // of them, the last ones closed with Escape
+    QTest::addColumn<bool>("clock");
+    QTest::newRow("success, Action and Clock pages, the last closed") << QStringList{"cmdSuccess", "cmdAction", "cmdClock"}
+                                                                     << 1 << false;
+    QTest::newRow("a tall page left open, the clock shown") << QStringList{"cmdMainMult"} << 0 << true;
+    QTest::newRow("every page closed") << QStringList{"cmdSuccess", "cmdOptions"} << 2 << true;
+}
+
+// On a 1366 x 768 screen with a 40 px panel, the main window at its designed
+// place with the success test shown: after help, the roller, the success
+// test window and the clock panel are whole in view, pages left open or not.
+void TestHelp::wholeInViewAfterHelp()
+{
+    QFETCH(QStringList, pages);
+    QFETCH(int, closed);
+    QFETCH(bool, clock);
+    AppFixture f;
+    f.fakes.screen.size = {1366, 768};
+    const QRect area(0, 0, 1366, 728);
+    f.fakes.screen.available = area;
+    f.click(f.w("chkSuccess"));
+    if (clock)
+        f.shortcut(Qt::Key_F7);
+    const QRect before(f.main->pos(), f.main->size());
+    f.shortcut(Qt::Key_F1);
+    for (const QString &page : pages)
+        f.click(f.main->helpWindow()->findChild<QWidget *>(page));
+    for (int i = 0; i < closed; ++i) {
+        QTest::keyClick(f.main->windowHandle(), Qt::Key_Escape);
+        f.settle();
+        f.activate(); // the next page in front, as a click on it does
+        if (QMdiSubWindow *page = f.main->workspace()->activeSubWindow())
+            page->widget()->setFocus();
+    }
+    f.click(f.main->helpWindow()->findChild<QWidget *>(QStringLiteral("cmdReturn")));
+    f.settle();
+    QTRY_VERIFY(!f.main->helpWindow());
+    QVERIFY(area.contains(f.main->frameGeometry()));
+    const QRect view = f.main->workspace()->viewport()->rect();
+    QList<Form *> working{&f.roller(), f.main->successWindow()};
+    if (clock)
+        working << f.main->clockWindow();
+    for (Form *w : working) {
+        QVERIFY2(w->subWindow()->isVisible(), qPrintable(w->objectName()));
+        QVERIFY2(view.contains(w->subWindow()->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a view of %6x%7")
+                                .arg(w->objectName())
+                                .arg(w->subWindow()->x()).arg(w->subWindow()->y())
+                                .arg(w->subWindow()->width()).arg(w->subWindow()->height())
+                                .arg(view.width()).arg(view.height())));
+    }
+    // With every page closed it is back where it was, as large as it was.
+    if (closed == pages.size())
+        QCOMPARE(QRect(f.main->pos(), f.main->size()), before);
 }
 
 void TestHelp::pagesOnALaptopScreen_data()

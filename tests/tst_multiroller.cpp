@@ -57,6 +57,8 @@ private Q_SLOTS:
     void countLeaveCheck_data();
     void countLeaveCheck();
     void otherSidesChecks();
+    void rangesTakeWhatTheirPromptsName_data();
+    void rangesTakeWhatTheirPromptsName();
     void enterWithOneSideRollsOnes();
     void successTestAcrossGroups();
     void impossibleTargetNamesLargestTickedSize_data();
@@ -524,6 +526,47 @@ void TestMultiRoller::otherSidesChecks()
     f.focus(sides);
     f.press(sides, Qt::Key_Tab);
     QCOMPARE(f.fakes.dialogs.asked.size(), before);
+}
+
+void TestMultiRoller::rangesTakeWhatTheirPromptsName_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted"); // then the box is left with Tab
+    QTest::addColumn<QString>("answer"); // to the one box asked, if any
+    QTest::addColumn<QString>("asked");  // empty: none
+    QTest::addColumn<int>("value");      // the count or the sides read
+    const QString count = QStringLiteral("input:Please enter a number from 1 to 32767.|");
+    const QString sides = QStringLiteral("input:Please enter a number from 2 to 32767.|");
+    QTest::newRow("count 1, the lowest") << "txtDiceNum_4" << "1" << "" << "" << 1;
+    QTest::newRow("count 32767, the highest") << "txtDiceNum_4" << "32767" << "" << "" << 32767;
+    QTest::newRow("count 0, one below") << "txtDiceNum_4" << "0" << "2" << "input:This value must be a number.|0" << 2;
+    QTest::newRow("count 32768, one above") << "txtDiceNum_4" << "32768" << "5" << count + "32768" << 5;
+    QTest::newRow("sides 2, the lowest") << "txtOtherSide" << "2" << "" << "" << 2;
+    QTest::newRow("sides 32767, the highest") << "txtOtherSide" << "32767" << "" << "" << 32767;
+    QTest::newRow("sides 1, one below") << "txtOtherSide" << "1" << "3" << "input:A die must have at least 2 sides.|1" << 3;
+    QTest::newRow("sides 32768, one above") << "txtOtherSide" << "32768" << "9" << sides + "32768" << 9;
+}
+
+// Each box takes the lowest and the highest value its range prompt names,
+// and asks again one past either.
+void TestMultiRoller::rangesTakeWhatTheirPromptsName()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, answer);
+    QFETCH(QString, asked);
+    QFETCH(int, value);
+    MultiFixture f;
+    f.click(f.size(box == u"txtOtherSide" ? 101 : 4));
+    QLineEdit *b = f.box(qPrintable(box));
+    if (!answer.isEmpty())
+        f.fakes.dialogs.answerInput(answer);
+    f.paste(b, pasted);
+    f.press(b, Qt::Key_Tab);
+    QCOMPARE(f.asked(), asked.isEmpty() ? QStringList() : QStringList{asked});
+    QCOMPARE(b->text(), QString::number(value));
+    const RollerVariables &v = f.roller().variables();
+    QCOMPARE(box == u"txtOtherSide" ? v.dieSides : v.diceToRoll, qint16(value));
 }
 
 void TestMultiRoller::enterWithOneSideRollsOnes()

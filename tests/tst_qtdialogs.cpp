@@ -55,6 +55,10 @@ private Q_SLOTS:
     void boxesNest();
     void leaveCheckBoxKeepsTheFocusMove_data();
     void leaveCheckBoxKeepsTheFocusMove();
+    void focusBackAfterTheBox_data();
+    void focusBackAfterTheBox();
+    void rePromptOpensWhereTheFirstDid_data();
+    void rePromptOpensWhereTheFirstDid();
 };
 
 void TestQtDialogs::yesNoBox_data()
@@ -227,6 +231,127 @@ void TestQtDialogs::leaveCheckBoxKeepsTheFocusMove()
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(second->selectedText(), focus == u"txtSecond" ? QStringLiteral("abc") : QString());
     QCOMPARE(clicks, 0);
+}
+
+void TestQtDialogs::focusBackAfterTheBox_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("focus"); // once the box has closed
+    QTest::newRow("an input box while typing: the box typed in") << "input" << "txtFirst";
+    QTest::newRow("a message after the focus went back: that box") << "message" << "txtSecond";
+    QTest::newRow("a question from a button: the button") << "question" << "cmdGo";
+}
+
+// Once a box closes, its window is active again by itself and the focus is
+// where the check put it, else in the control that had it: keys reach it.
+void TestQtDialogs::focusBackAfterTheBox()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, focus);
+    QtDialogs qt;
+    Dialogs &dialogs = qt;
+    Form form(QStringLiteral("frmTwoBoxes"));
+    form.setClientSize(1500, 1800);
+    buildControls(&form, twoBoxes);
+    auto *first = form.control<TextBox>(QStringLiteral("txtFirst"));
+    auto *second = form.control<TextBox>(QStringLiteral("txtSecond"));
+    auto *go = form.control<QPushButton>(QStringLiteral("cmdGo"));
+    const std::vector<entry::ChangeRow> changes{
+        {first, [](const QString &t) { return text::isNumeric(t); }, QStringLiteral("A number."), nullptr, nullptr,
+         nullptr, nullptr}};
+    const std::vector<entry::LeaveRow> leaves{{second, entry::Unreadable::FocusBackThenMessage,
+                                               QStringLiteral("Something, please."), entry::LeaveRow::AsText,
+                                               [](const QString &) { return true; }, {}, nullptr}};
+    entry::attach(qt, changes, leaves);
+    connect(go, &QPushButton::clicked, &form,
+            [&dialogs] { dialogs.message(QStringLiteral("Sure?"), Buttons::YesNo); });
+    form.move(200, 150);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWindow *window = form.windowHandle();
+    if (asked == u"input") {
+        first->setFocus(Qt::TabFocusReason);
+        whenOpen<QInputDialog>([](QInputDialog *box) {
+            box->setTextValue(QStringLiteral("5"));
+            box->accept();
+        });
+        QTest::keyClick(window, Qt::Key_X);
+        QCOMPARE(first->text(), QStringLiteral("5"));
+    } else if (asked == u"message") {
+        second->setFocus(Qt::TabFocusReason);
+        second->clear();
+        whenOpen<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+        QTest::keyClick(window, Qt::Key_Tab);
+    } else {
+        whenOpen<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
+        const QPoint at = go->mapTo(&form, go->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+void TestQtDialogs::rePromptOpensWhereTheFirstDid_data()
+{
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QStringList>("answers"); // the last one passes
+    QTest::newRow("asked again in place, the range's longer prompt between")
+        << "change" << QStringList{"x", "99999", "y", "5"};
+    QTest::newRow("asked again on leaving") << "leave" << QStringList{"0", "99999", "1", "5"};
+}
+
+// Every box a check asks again opens where the first one opened, over the
+// window the player is in, though no window is active between the boxes.
+void TestQtDialogs::rePromptOpensWhereTheFirstDid()
+{
+    QFETCH(QString, check);
+    QFETCH(QStringList, answers);
+    QtDialogs qt;
+    Form form(QStringLiteral("frmTwoBoxes"));
+    form.setClientSize(4500, 3000);
+    buildControls(&form, twoBoxes);
+    auto *first = form.control<TextBox>(QStringLiteral("txtFirst"));
+    const auto number = [](const QString &t) { return text::toInt16(t).has_value(); };
+    const std::vector<entry::ChangeRow> changes{{first, number, QStringLiteral("A number."), nullptr, nullptr,
+                                                 nullptr, nullptr, QStringLiteral("A number from -32768 to 32767, please.")}};
+    const std::vector<entry::LeaveRow> leaves{{first, entry::Unreadable::Ignore, {}, entry::LeaveRow::AsInteger,
+                                               entry::atLeast(2), QStringLiteral("Two or more."), nullptr,
+                                               QStringLiteral("A number from 2 to 32767, please.")}};
+    entry::attach(qt, changes, leaves);
+    form.move(430, 260);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    first->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QList<QPoint> opened;
+    QList<QWidget *> over;
+    std::function<void(QStringList)> answer = [&](const QStringList &left) {
+        whenOpen<QInputDialog>([&, left](QInputDialog *box) {
+            // By its inside: a window manager adds its frame around it.
+            opened << box->geometry().topLeft();
+            over << box->parentWidget();
+            if (left.size() > 1)
+                answer(left.mid(1));
+            box->setTextValue(left.first());
+            box->accept();
+        });
+    };
+    answer(answers);
+    if (check == u"change") {
+        QTest::keyClick(form.windowHandle(), Qt::Key_Z);
+    } else {
+        first->setText(QStringLiteral("0"));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    }
+    QCOMPARE(opened.size(), answers.size());
+    QCOMPARE(first->text(), answers.last());
+    QCOMPARE(over, QList<QWidget *>(answers.size(), &form));
+    QCOMPARE(opened, QList<QPoint>(answers.size(), opened.first()));
+    // The first stood over the window, its middle near the window's.
+    QVERIFY(form.frameGeometry().contains(opened.first()));
 }
 
 QTEST_MAIN(TestQtDialogs)

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void modifierTypedSignByCharacter();
     void modifierRePrompt_data();
     void modifierRePrompt();
+    void rangesTakeWhatTheirPromptsName_data();
+    void rangesTakeWhatTheirPromptsName();
     void focusSelectsWholeText();
     void labelsFocusTheirBoxes_data();
     void labelsFocusTheirBoxes();
@@ -975,6 +977,81 @@ void TestSingleRoller::modifierRePrompt()
     f.fakes.random.queueFaces(6, {1, 1});
     f.click(f.w("cmdRoll"));
     QCOMPARE(f.total(), QString::number(total.toInt() + 2));
+}
+
+void TestSingleRoller::rangesTakeWhatTheirPromptsName_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");   // then the box is left with Tab
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("kept");     // the box's text at the end
+    QTest::addColumn<int>("value");        // the count, sides, signed modifier or target read from it
+    const QString count = QStringLiteral("input:Please enter a number from 1 to 32767.|");
+    const QString sides = QStringLiteral("input:Please enter a number from 2 to 32767.|");
+    const QString bonus = QStringLiteral("input:Please enter a number from -32768 to 32767.|");
+    const QString fail = QStringLiteral("message:You can't possibly succede.\rYou only have 6 sides on a die.");
+    const auto row = [](const char *name, const char *box, const char *pasted, const QStringList &answers,
+                        const QStringList &asked, const char *kept, int value) {
+        QTest::newRow(name) << box << pasted << answers << asked << kept << value;
+    };
+    row("count 1, the lowest", "txtDiceNum", "1", {}, {}, "1", 1);
+    row("count 32767, the highest", "txtDiceNum", "32767", {}, {}, "32767", 32767);
+    row("count 0, one below", "txtDiceNum", "0", {"1"}, {"input:This value must be a number.|0"}, "1", 1);
+    row("count 32768, one above", "txtDiceNum", "32768", {"5"}, {count + "32768"}, "5", 5);
+    row("sides 2, the lowest", "txtDiceSides", "2", {}, {}, "2", 2);
+    row("sides 32767, the highest", "txtDiceSides", "32767", {}, {}, "32767", 32767);
+    row("sides 1, one below", "txtDiceSides", "1", {"2"}, {"input:A die must have at least 2 sides.|1"}, "2", 2);
+    row("sides 32768, one above", "txtDiceSides", "32768", {"9"}, {sides + "32768"}, "9", 9);
+    row("modifier -32768, the lowest", "txtBonus", "-32768", {}, {}, "-32768", -32768);
+    row("modifier 32767, the highest", "txtBonus", "32767", {}, {}, "32767", 32767);
+    row("modifier -32769, one below", "txtBonus", "-32769", {"-32768"}, {bonus + "-32769"}, "-32768", -32768);
+    row("modifier 32768, one above", "txtBonus", "32768", {"32767"}, {bonus + "32768"}, "32767", 32767);
+    row("target 2, the lowest", "txtTargetNum", "2", {}, {}, "2", 2);
+    row("target 32767, the highest", "txtTargetNum", "32767", {}, {fail}, "32767", 32767);
+    row("target 1, one below", "txtTargetNum", "1", {"2"}, {"input:Target numbers must be 2 or greater.|1"}, "2", 2);
+    row("target 32768, one above", "txtTargetNum", "32768", {"3"}, {sides + "32768"}, "3", 3);
+}
+
+// Each box takes the lowest and the highest value its range prompt names,
+// and asks again one past either. A modifier is counted in the total at once.
+void TestSingleRoller::rangesTakeWhatTheirPromptsName()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, kept);
+    QFETCH(int, value);
+    AppFixture f;
+    f.main->resize(800, 600);
+    f.roll(6, {4, 6});
+    if (box == u"txtDiceSides")
+        f.click(f.w("optOther"));
+    if (box == u"txtTargetNum")
+        f.click(f.w("chkSuccess"));
+    QLineEdit *b = f.box(qPrintable(box));
+    for (const QString &a : answers)
+        f.fakes.dialogs.answerInput(a);
+    f.paste(b, pasted);
+    f.press(b, Qt::Key_Tab);
+    QCOMPARE(f.asked(), asked);
+    QCOMPARE(b->text(), kept);
+    const RollerVariables &v = f.roller().variables();
+    if (box == u"txtDiceNum")
+        QCOMPARE(v.diceToRoll, qint16(value));
+    if (box == u"txtDiceSides")
+        QCOMPARE(v.dieSides, qint16(value));
+    if (box == u"txtTargetNum")
+        QCOMPARE(f.main->successWindow()->target(), std::optional<qint16>(value));
+    if (box != u"txtBonus")
+        return;
+    QCOMPARE(v.pendingSign == Sign::Minus ? -v.pendingModifier : v.pendingModifier, value);
+    QCOMPARE(f.total(), QString::number(10 + value));
+    // The next roll counts it once more, on the same total.
+    f.fakes.random.queueFaces(6, {1, 2});
+    f.click(f.w("cmdRoll"));
+    QCOMPARE(f.total(), QString::number(10 + value + 3));
 }
 
 void TestSingleRoller::focusSelectsWholeText()

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void targetLeaveCheck_data();
     void targetLeaveCheck();
     void emptyTargetLeaveKeepsFocus();
+    void titleBarPressIsNoFocusMove_data();
+    void titleBarPressIsNoFocusMove();
     void impossibleTargetWarning_data();
     void impossibleTargetWarning();
     void rollWithEmptyTargetRollsNothing();
@@ -361,6 +363,58 @@ void TestSuccessWindow::emptyTargetLeaveKeepsFocus()
     QVERIFY(f.fakes.dialogs.asked.isEmpty());
 }
 
+void TestSuccessWindow::titleBarPressIsNoFocusMove_data()
+{
+    QTest::addColumn<QString>("where"); // pressed: this window's title bar, the roller's, or its count box
+    QTest::addColumn<QPoint>("drag");   // then moved by, before the release
+    QTest::addColumn<bool>("leaves");   // the leave check runs: the warning comes
+    QTest::newRow("a press on its own title bar") << "own" << QPoint() << false;
+    QTest::newRow("a drag by its own title bar") << "own" << QPoint(40, 25) << false;
+    QTest::newRow("a press on the roller's title bar") << "roller" << QPoint() << true;
+    QTest::newRow("a click into the roller's count box") << "count" << QPoint() << true;
+}
+
+// Only a real move of the focus runs the target box's leave check: the
+// title bar of the window holding the focus is not one, and the window can
+// be dragged by it whatever target it holds.
+void TestSuccessWindow::titleBarPressIsNoFocusMove()
+{
+    QFETCH(QString, where);
+    QFETCH(QPoint, drag);
+    QFETCH(bool, leaves);
+    SuccessFixture f;
+    f.tick();
+    f.paste(f.target(), QStringLiteral("8")); // out of reach of a d6
+    QMdiSubWindow *sub = f.main->successWindow()->subWindow();
+    QMdiSubWindow *pressed = where == u"own" ? sub : f.roller().subWindow();
+    QPoint at = pressed->mapTo(f.main.get(), QPoint(pressed->width() / 2, pressed->widget()->y() / 2));
+    if (where == u"count")
+        at = f.box("txtDiceNum")->mapTo(f.main.get(), f.box("txtDiceNum")->rect().center());
+    const QPoint placed = sub->pos();
+    QWindow *window = f.main->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    f.settle();
+    if (!drag.isNull()) {
+        QTest::mouseMove(window, at + drag / 2);
+        QTest::mouseMove(window, at + drag);
+        f.settle();
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at + drag);
+    f.settle();
+    QCOMPARE(f.fakes.dialogs.asked.size(), leaves ? 1 : 0);
+    if (leaves) {
+        QCOMPARE(f.fakes.dialogs.asked[0].title, QStringLiteral("You will fail"));
+        return;
+    }
+    QCOMPARE(sub->pos(), placed + drag);
+    QCOMPARE(QApplication::focusWidget(), f.target());
+    QCOMPARE(f.target()->text(), QStringLiteral("8"));
+    QVERIFY(f.target()->selectedText().isEmpty()); // not entered anew
+    // Leaving it for real still runs the check.
+    f.leaveTarget();
+    QCOMPARE(f.fakes.dialogs.asked.size(), 1);
+}
+
 void TestSuccessWindow::impossibleTargetWarning_data()
 {
     QTest::addColumn<QString>("setup"); // what the player does on the roller first
@@ -374,6 +428,14 @@ void TestSuccessWindow::impossibleTargetWarning_data()
     QTest::newRow("21 on d20") << "d20" << "21"
                                << "You can't possibly succede.\rYou only have 20 sides on a die.";
     QTest::newRow("Other without sides: unknown") << "other" << "50" << "";
+    // The roller in use says whether sixes are re-rolled, not a tick left
+    // behind by the roller before a switch of mode.
+    const QString four = QStringLiteral("You can't possibly succede.\rYou only have 4 sides on a die.");
+    QTest::newRow("sixes ticked, then several sizes: a d4") << "sixes, F6, d4" << "9" << four;
+    QTest::newRow("several sizes: the six group re-rolls") << "F6, d6 rerolled" << "9" << "";
+    QTest::newRow("several sizes: the six group gone, the tick left") << "F6, d6 rerolled, d4 only" << "9" << four;
+    QTest::newRow("Other 4 with the tick left: no six to re-roll") << "other 6 rerolled, then 4" << "5" << four;
+    QTest::newRow("Other 8 with the tick left: sixes re-rolled") << "other 6 rerolled, then 8" << "9" << "";
 }
 
 void TestSuccessWindow::impossibleTargetWarning()
@@ -382,12 +444,32 @@ void TestSuccessWindow::impossibleTargetWarning()
     QFETCH(QString, target);
     QFETCH(QString, warning);
     SuccessFixture f;
-    if (setup == u"sixes")
+    const auto size = [&f](int sides, const char *count) {
+        f.click(f.w(qPrintable(QStringLiteral("chkDieSide_%1").arg(sides))));
+        f.paste(f.box(qPrintable(QStringLiteral("txtDiceNum_%1").arg(sides))), QString::fromLatin1(count));
+    };
+    if (setup.startsWith(u"sixes"))
         f.click(f.w("chkSixes"));
     else if (setup == u"d20")
         f.click(f.w("opt20"));
-    else if (setup == u"other")
+    else if (setup.startsWith(u"other"))
         f.click(f.w("optOther"));
+    if (setup.startsWith(u"other 6")) {
+        f.paste(f.box("txtDiceSides"), QStringLiteral("6"));
+        f.click(f.w("chkSixes"));
+        f.paste(f.box("txtDiceSides"), setup.right(1));
+        QVERIFY(f.w<QCheckBox>("chkSixes")->isChecked());
+    }
+    if (setup.contains(u"F6"))
+        f.shortcut(Qt::Key_F6);
+    if (setup.contains(u"d6 rerolled")) {
+        size(6, "1");
+        f.click(f.w("chkSixes"));
+    }
+    if (setup.endsWith(u"d4 only"))
+        f.click(f.w("chkDieSide_6"));
+    if (setup.contains(u"d4"))
+        size(4, "1");
     f.tick();
     if (setup == u"less")
         f.click(f.w("optLess"));

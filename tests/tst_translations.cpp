@@ -2,6 +2,7 @@
 // reads as German players say it.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "app/splashwindow.h"
+#include "clock/alarmdialog.h"
 #include "dice/rollerwindow.h"
 #include "help/aboutwindow.h"
 #include "help/helpwindow.h"
@@ -80,6 +82,8 @@ struct Fixture : AppFixture {
     void item(const char *name) { main->findChild<QAction *>(QString::fromLatin1(name))->trigger(); }
 };
 
+QString mark(const QString &t) { return QStringLiteral("\u00ab") + t + QStringLiteral("\u00bb"); }
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -87,6 +91,7 @@ class TestTranslations : public QObject {
 
 private Q_SLOTS:
     void everyTextIsTranslated();
+    void everyBoxIsTranslated();
     void germanWindows_data();
     void germanWindows();
     void germanMessages();
@@ -133,6 +138,131 @@ void TestTranslations::everyTextIsTranslated()
     QCoreApplication::removeTranslator(&marking);
     found.removeDuplicates();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Every message and prompt a player can get, brought up through the
+// windows as a player would, in the order met: each is translated, its
+// title and its default text too.
+void TestTranslations::everyBoxIsTranslated()
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QStringList met, unmarked;
+    {
+        Fixture f;
+        f.main->resize(900, 700);
+        ScriptedDialogs &d = f.fakes.dialogs;
+        const auto pasteAnswered = [&f, &d](const char *box, const QString &text, const QString &answer) {
+            d.answerInput(answer);
+            f.paste(f.box(box), text);
+        };
+        const auto leaveAnswered = [&f, &d](const char *box, const QString &text, const QString &answer) {
+            if (!answer.isEmpty())
+                d.answerInput(answer);
+            f.paste(f.box(box), text);
+            f.press(f.box(box), Qt::Key_Tab);
+        };
+        const auto emptyAndLeave = [&f](const char *box) {
+            f.retype(f.box(box), QString());
+            f.press(f.box(box), Qt::Key_Tab);
+        };
+        // The single-size roller.
+        pasteAnswered("txtDiceNum", QStringLiteral("x"), QStringLiteral("3"));
+        pasteAnswered("txtDiceNum", QStringLiteral("40000"), QStringLiteral("3"));
+        emptyAndLeave("txtDiceNum");
+        f.shortcut(Qt::Key_F2);
+        f.activate();
+        leaveAnswered("txtDiceNum", QStringLiteral("0.4"), QStringLiteral("1"));
+        f.click(f.w("optOther"));
+        pasteAnswered("txtDiceSides", QStringLiteral("x"), QStringLiteral("5"));
+        pasteAnswered("txtDiceSides", QStringLiteral("40000"), QStringLiteral("5"));
+        leaveAnswered("txtDiceSides", QStringLiteral("1"), QStringLiteral("4"));
+        f.retype(f.box("txtDiceSides"), QString());
+        f.click(f.w("cmdRoll"));
+        f.click(f.w("opt6"));
+        pasteAnswered("txtBonus", QStringLiteral("x"), QStringLiteral("1"));
+        pasteAnswered("txtBonus", QStringLiteral("40000"), QStringLiteral("1"));
+        // The success test window.
+        f.click(f.w("chkSuccess"));
+        pasteAnswered("txtTargetNum", QStringLiteral("x"), QStringLiteral("2"));
+        pasteAnswered("txtTargetNum", QStringLiteral("40000"), QStringLiteral("3"));
+        leaveAnswered("txtTargetNum", QStringLiteral("1"), QStringLiteral("9"));
+        f.retype(f.box("txtTargetNum"), QString());
+        f.shortcut(Qt::Key_F2);
+        f.activate();
+        f.paste(f.box("txtTargetNum"), QStringLiteral("3"));
+        f.w<ListBox>("lstResults")->setMostLines(1);
+        f.paste(f.box("txtDiceNum"), QStringLiteral("2"));
+        f.click(f.w("cmdRoll"));
+        d.answer(Answer::No);
+        f.click(f.w("cmdExit"));
+        d.answer(Answer::No);
+        f.item("mnuExit");
+        // The multiple-size roller.
+        f.shortcut(Qt::Key_F6);
+        f.click(f.w("chkDieSide_4"));
+        pasteAnswered("txtDiceNum_4", QStringLiteral("x"), QStringLiteral("2"));
+        pasteAnswered("txtDiceNum_4", QStringLiteral("40000"), QStringLiteral("2"));
+        leaveAnswered("txtDiceNum_4", QStringLiteral("0.5"), QStringLiteral("1"));
+        f.click(f.w("chkDieSide_101"));
+        pasteAnswered("txtOtherSide", QStringLiteral("x"), QStringLiteral("3"));
+        pasteAnswered("txtOtherSide", QStringLiteral("40000"), QStringLiteral("3"));
+        leaveAnswered("txtOtherSide", QStringLiteral("1"), QStringLiteral("3"));
+        f.click(f.w("chkDieSide_4"));
+        f.click(f.w("chkDieSide_101"));
+        f.click(f.w("cmdRoll"));
+        // Alarm Set.
+        f.item("mnuClock");
+        f.item("mnuAlarm");
+        f.settle();
+        AlarmDialog *alarm = f.main->alarmDialog();
+        auto *hour = alarm->findChild<QComboBox *>(QStringLiteral("cboHour"));
+        auto *minute = alarm->findChild<QComboBox *>(QStringLiteral("cboMins"));
+        f.retype(hour->lineEdit(), QStringLiteral("7"));
+        minute->setCurrentIndex(5);
+        Q_EMIT minute->activated(5);
+        f.click(alarm->findChild<QWidget *>(QStringLiteral("cmdOk")));
+        hour->setCurrentIndex(7);
+        Q_EMIT hour->activated(7);
+        d.answerInput(QString());
+        f.click(alarm->findChild<QWidget *>(QStringLiteral("cmdOk")));
+        QCOMPARE(d.pending(), 0);
+
+        for (const Asked &a : d.asked) {
+            met << a.text;
+            for (const QString &t : {a.text, a.title, a.defaultText})
+                if (hasWords(t) && !marked(t))
+                    unmarked << t;
+        }
+    }
+    QCoreApplication::removeTranslator(&marking);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(u'\n')));
+    const QString number = mark(QStringLiteral("This value must be a number."));
+    const QString atLeastOne = mark(QStringLiteral("You must roll at least one die."));
+    const QString twoSides = mark(QStringLiteral("A die must have at least 2 sides."));
+    const QString fromTwo = mark(QStringLiteral("Please enter a number from 2 to 32767."));
+    const QString target = mark(QStringLiteral("Target numbers must be 2 or greater."));
+    const QString quit = mark(QStringLiteral("Are you sure you wish to quit?"));
+    const QString count = mark(QStringLiteral("Please choose a number of dice to roll."));
+    const QString range = mark(QStringLiteral("Please enter a number from 1 to 32767."));
+    QCOMPARE(met, (QStringList{
+                      number, range, count, count, atLeastOne,
+                      mark(QStringLiteral("Please enter a number.")), fromTwo, twoSides,
+                      mark(QStringLiteral("Please select or enter the number of sides on the dice to be rolled.")),
+                      mark(QStringLiteral("Your bonus must be numeric")),
+                      mark(QStringLiteral("Please enter a number from -32768 to 32767.")),
+                      number, fromTwo, target,
+                      mark(QStringLiteral("You can't possibly succede.\rYou only have 6 sides on a die.")), target,
+                      mark(QStringLiteral("This roll would pass the most lines a list can hold, so no dice were rolled.\n"
+                                          "Clear Results empties the lists; then roll again.")),
+                      quit, quit,
+                      number, range, atLeastOne,
+                      mark(QStringLiteral("This value must be a number greater than 1.")), fromTwo, twoSides,
+                      mark(QStringLiteral("You must select dice to roll.")),
+                      mark(QStringLiteral("Please choose the hour and the minute from their lists.")),
+                      mark(QStringLiteral("What message would you like to appear for the alarm?")),
+                      mark(QStringLiteral("No alarm message.  Alarm canceled.")),
+                  }));
 }
 
 void TestTranslations::germanWindows_data()

@@ -174,6 +174,12 @@
         <source>Are you sure you wish to quit?</source>
         <translation>Wollen Sie Cubeteer wirklich beenden?</translation>
     </message>
+    <message>
+        <source>This roll would pass the most lines a list can hold, so no dice were rolled.
+Clear Results empties the lists; then roll again.</source>
+        <translation>Dieser Wurf ergäbe mehr Zeilen, als eine Liste fassen kann; es wurde nicht gewürfelt.
+„Ergebnisse löschen“ leert die Listen; würfeln Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>SingleRoller</name>

@@ -23,6 +23,7 @@ class Session:
         self.children = []
         self.home = tempfile.mkdtemp(prefix="xsession-")
         self.display = None
+        self.retrying = False  # a failure while starting is tried afresh
 
     def env(self, **more):
         env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb", **more)
@@ -53,8 +54,10 @@ class Session:
         shutil.rmtree(self.home, ignore_errors=True)
 
     def fail(self, message):
-        print("FAIL: " + message, flush=True)
         self.stop()
+        if self.retrying:
+            raise StartFailed(message)
+        print("FAIL: " + message, flush=True)
         sys.exit(1)
 
     def xprop(self, *args):
@@ -110,17 +113,34 @@ class Session:
             time.sleep(0.05)
 
 
-def start(window_manager=None):
-    session = Session()
-    # Nothing it started outlives it: not on an error, nor on a time-out's
-    # SIGTERM.
-    atexit.register(session.stop)
-    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(sig, lambda number, frame: session.fail("stopped by signal %d" % number))
-    session.start_server()
-    if window_manager:
-        session.start_window_manager(window_manager)
-    return session
+class StartFailed(Exception):
+    pass
+
+
+def start(window_manager=None, attempts=3):
+    """A server (and window manager) started; X servers that other tests
+    start and stop at the same moment can make either miss its display now
+    and then, so a failed start is tried afresh before it fails the test."""
+    for attempt in range(1, attempts + 1):
+        session = Session()
+        session.retrying = attempt < attempts
+        # Nothing it started outlives it: not on an error, nor on a time-out's
+        # SIGTERM.
+        atexit.register(session.stop)
+        def stopped(number, frame, s=session):
+            s.retrying = False
+            s.fail("stopped by signal %d" % number)
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            signal.signal(sig, stopped)
+        try:
+            session.start_server()
+            if window_manager:
+                session.start_window_manager(window_manager)
+        except StartFailed as failed:
+            print("start %d failed (%s); trying again" % (attempt, failed), flush=True)
+            continue
+        session.retrying = False
+        return session
 
 
 def main():
