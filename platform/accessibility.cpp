@@ -13,6 +13,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "platform/form.h"
 
@@ -59,6 +62,21 @@ QWidget *readableParent(const QWidget *w)
     while (p && !p->isWindow() && isDecorative(p))
         p = p->parentWidget();
     return p;
+}
+
+// A control that has a label of its own is labelled by it alone: Qt would
+// add the frame around it as a second label.
+using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
+Relations ownLabelOnly(Relations relations)
+{
+    const auto isLabel = [](const auto &r) {
+        return (r.second & QAccessible::Label) && qobject_cast<QLabel *>(r.first->object());
+    };
+    if (std::any_of(relations.cbegin(), relations.cend(), isLabel))
+        relations.removeIf([](const auto &r) {
+            return (r.second & QAccessible::Label) && qobject_cast<QGroupBox *>(r.first->object());
+        });
+    return relations;
 }
 
 // A window or a frame: its children are the readable ones.
@@ -157,10 +175,20 @@ public:
 };
 
 // A control whose frame is decorative: read as Qt would, its parent being
-// the control around the frame.
+// the control around the frame. A label in a frame reads the same way, as
+// its own text only: Qt would name an empty one after the frame, so that an
+// empty figure read as the frame's caption.
 class LiftedAccessible final : public QAccessibleWidget {
 public:
     explicit LiftedAccessible(QWidget *w) : QAccessibleWidget(w, roleOf(w)) {}
+
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations out = ownLabelOnly(QAccessibleWidget::relations(match));
+        if (auto *l = qobject_cast<QLabel *>(widget()); l && l->buddy() && (match & QAccessible::Labelled))
+            out.append({QAccessible::queryAccessibleInterface(l->buddy()), QAccessible::Labelled});
+        return out;
+    }
 
     QAccessibleInterface *parent() const override
     {
@@ -215,6 +243,131 @@ private:
         if (auto *l = qobject_cast<const QLabel *>(w))
             return l->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
         return QAccessible::Client;
+    }
+};
+
+// A text box. Qt's own reading gives a line edit no run of text attributes
+// (an empty run at every offset), and Orca 43 speaks a text by those runs:
+// it never spoke a box's value. Here one run spans the whole text.
+class TextBoxAccessible final : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+public:
+    explicit TextBoxAccessible(QLineEdit *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value && !box()->isReadOnly())
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = box()->echoMode() != QLineEdit::Normal;
+        return s;
+    }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return ownLabelOnly(QAccessibleWidget::relations(match));
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = *start + box()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { box()->setSelection(start, end - start); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString t = shown();
+        if (offset < 0 || offset >= t.size())
+            return {};
+        const QFontMetrics fm(box()->font());
+        const QRect area = textArea();
+        const int x = area.left() + fm.horizontalAdvance(t.left(offset));
+        const QRect r(x, area.top() + (area.height() - fm.height()) / 2, fm.horizontalAdvance(t.at(offset)),
+                      fm.height());
+        return QRect(box()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = box()->mapFromGlobal(point);
+        return box()->rect().contains(local) ? box()->cursorPositionAt(local) : -1;
+    }
+    void scrollToSubstring(int start, int) override { box()->setCursorPosition(start); }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        if (offset < 0 || offset > *end)
+            *start = *end = offset;
+        return {};
+    }
+
+    // QAccessibleEditableTextInterface: a change as the program would make it.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        if (box()->isReadOnly())
+            return;
+        box()->setText(box()->text().replace(start, end - start, text));
+        box()->setCursorPosition(int(start + text.size()));
+    }
+
+private:
+    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+    QString shown() const { return box()->displayText(); }
+    // Where the text stands: every box is made wide enough for the widest
+    // text it takes, so it is never scrolled.
+    QRect textArea() const
+    {
+        const QRect r = box()->contentsRect().marginsRemoved(box()->textMargins()).adjusted(2, 1, -2, -1);
+        const int width = QFontMetrics(box()->font()).horizontalAdvance(shown());
+        const Qt::Alignment a = QStyle::visualAlignment(box()->layoutDirection(), box()->alignment());
+        if (a & Qt::AlignRight)
+            return r.adjusted(r.width() - width, 0, 0, 0);
+        if (a & Qt::AlignHCenter)
+            return r.adjusted((r.width() - width) / 2, 0, 0, 0);
+        return r;
     }
 };
 
@@ -326,7 +479,11 @@ QAccessibleInterface *programAccessible(const QString &, QObject *object)
         return new QuietLabelAccessible(label);
     if (auto *combo = qobject_cast<QComboBox *>(w))
         return new ComboAccessible(combo);
+    if (auto *box = qobject_cast<QLineEdit *>(w))
+        return new TextBoxAccessible(box);
     if (!w->isWindow() && w->parentWidget() && isDecorative(w->parentWidget()))
+        return new LiftedAccessible(w);
+    if (qobject_cast<QLabel *>(w) && qobject_cast<QGroupBox *>(w->parentWidget()))
         return new LiftedAccessible(w);
     return nullptr;
 }

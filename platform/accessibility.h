@@ -2,9 +2,10 @@
 // What assistive technology reads of the program where Qt's own reading says
 // too little or too much: windows with the roles a screen reader expects,
 // the alarm's alert with its message, combo boxes named for what they hold,
-// a figure that changes too often to be announced, and decorative parts left
-// out of the tree altogether (their children, if any, belong to the control
-// around them).
+// text boxes whose text a screen reader can speak, labels that read only
+// their own text and controls labelled by their own label, a figure that
+// changes too often to be announced, decorative parts left out of the tree
+// altogether (their children, if any, belong to the control around them).
 
 #include <QString>
 

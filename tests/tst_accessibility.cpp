@@ -1,0 +1,90 @@
+// What a screen reader gets from the program beyond the names of its
+// controls: a box's text as one run, labels that say only what they show,
+// and boxes labelled by their own labels.
+
+#include <QAccessible>
+#include <QtTest>
+
+#include "tests/support/appfixture.h"
+
+namespace {
+
+struct Fixture : AppFixture {
+    QString name(const char *control) const
+    {
+        return QAccessible::queryAccessibleInterface(w(control))->text(QAccessible::Name);
+    }
+};
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void boxReadsItsTextAsOneRun();
+    void emptyFiguresInAFrameHaveNoName();
+    void boxesAreLabelledByTheirOwnLabels();
+};
+
+// Orca speaks a text by its runs of attributes: a run that covers nothing
+// left every box silent.
+void TestAccessibility::boxReadsItsTextAsOneRun()
+{
+    Fixture f;
+    f.retype(f.box("txtDiceNum"), QStringLiteral("123"));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(f.box("txtDiceNum"));
+    QAccessibleTextInterface *text = a->textInterface();
+    QVERIFY(text);
+    QCOMPARE(a->text(QAccessible::Value), QStringLiteral("123"));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("123"));
+    for (int offset : {0, 2}) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 3);
+    }
+    f.box("txtDiceNum")->setSelection(1, 2);
+    int start = -1, end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(1, 3));
+    const QRect second = text->characterRect(1);
+    QVERIFY(second.isValid());
+    QCOMPARE(text->offsetAtPoint(second.center()), 1);
+    QVERIFY(a->state().editable);
+}
+
+void TestAccessibility::emptyFiguresInAFrameHaveNoName()
+{
+    Fixture f;
+    f.click(f.w("chkSuccess"));
+    QCOMPARE(f.name("txtSuccess"), QString());
+    QCOMPARE(f.name("lblRatio"), QString());
+    f.fakes.random.queueFaces(6, {6});
+    f.shortcut(Qt::Key_F2);
+    QCOMPARE(f.name("txtSuccess"), QStringLiteral("You had 1 success out of 1 roll."));
+    QCOMPARE(f.name("lblRatio"), QStringLiteral("Your success ratio is 100.00%"));
+    // A caption in a frame still reads as itself.
+    QCOMPARE(f.name("lblTargetNum"), QStringLiteral("Target Number:"));
+}
+
+void TestAccessibility::boxesAreLabelledByTheirOwnLabels()
+{
+    Fixture f;
+    f.click(f.w("chkSuccess"));
+    const auto labels = [&f](const char *control) {
+        QStringList out;
+        const auto relations = QAccessible::queryAccessibleInterface(f.w(control))->relations(QAccessible::Label);
+        for (const auto &r : relations)
+            out << r.first->text(QAccessible::Name);
+        return out;
+    };
+    QCOMPARE(labels("txtTargetNum"), QStringList{QStringLiteral("Target Number:")});
+    QCOMPARE(labels("txtDiceNum"), QStringList{QStringLiteral("Number of dice to roll:")});
+    // A figure with no caption of its own is told by its frame.
+    QCOMPARE(labels("txtSuccess"), QStringList{QStringLiteral("Success Test")});
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
