@@ -6,8 +6,10 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -445,6 +447,27 @@ private:
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
 };
 
+// Qt's bridge to the accessibility bus holds every key from the keyboard
+// until the screen reader has seen it, then posts it again to the window.
+// An access key fires at once, from the keyboard's own press; when the
+// screen reader answers late, the Alt press posted again after it arms the
+// menu bar anew, and the Alt release that follows puts the focus on the
+// first menu instead of where the access key sent it. The keyboard's own
+// Alt press has armed the menu bar already: the one posted again is dropped.
+class ReplayedAltFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || e->spontaneous() || !o->isWindowType())
+            return false;
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        return key == Qt::Key_Alt || key == Qt::Key_Meta;
+    }
+};
+
 // What assistive technology sees of a control that only decorates: nothing
 // to read, nothing to act on, not shown.
 class DecorativeAccessible final : public QAccessibleWidget {
@@ -516,6 +539,7 @@ void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(programAccessible);
+        qApp->installEventFilter(new ReplayedAltFilter(qApp));
         return true;
     }();
     Q_UNUSED(installed);

@@ -1,8 +1,10 @@
 // What a screen reader gets from the program beyond the names of its
 // controls: a box's text as one run, labels that say only what they show,
-// and boxes labelled by their own labels.
+// boxes labelled by their own labels, and an access key that keeps the focus
+// where it sent it when the screen reader hands the Alt key back late.
 
 #include <QAccessible>
+#include <QMenuBar>
 #include <QtTest>
 
 #include "tests/support/appfixture.h"
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void boxReadsItsTextAsOneRun();
     void emptyFiguresInAFrameHaveNoName();
     void boxesAreLabelledByTheirOwnLabels();
+    void lateAltKeepsTheAccessKeysFocus();
 };
 
 // Orca speaks a text by its runs of attributes: a run that covers nothing
@@ -84,6 +87,27 @@ void TestAccessibility::boxesAreLabelledByTheirOwnLabels()
     QCOMPARE(labels("txtDiceNum"), QStringList{QStringLiteral("Number of dice to roll:")});
     // A figure with no caption of its own is told by its frame.
     QCOMPARE(labels("txtSuccess"), QStringList{QStringLiteral("Success Test")});
+}
+
+// Qt's bridge hands every key to the screen reader first and posts it to
+// the window again once answered. Answered late, the Alt of Alt+P comes
+// back after the access key has ticked the box and put the focus into the
+// target box; its release must not then take the focus to the menu bar.
+void TestAccessibility::lateAltKeepsTheAccessKeysFocus()
+{
+    Fixture f;
+    f.focus(f.box("txtDiceNum"));
+    QWindow *window = f.main->windowHandle();
+    f.shortcut(Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), f.box("txtTargetNum"));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    f.settle();
+    QCOMPARE(QApplication::focusWidget(), f.box("txtTargetNum"));
+    QCOMPARE(f.main->menuBar()->activeAction(), nullptr);
+    // Alt pressed and released alone still goes to the menu bar.
+    f.shortcut(Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), f.main->menuBar());
 }
 
 QTEST_MAIN(TestAccessibility)
