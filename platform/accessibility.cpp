@@ -14,12 +14,15 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/form.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -447,6 +450,39 @@ private:
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
 };
 
+// The announcer's notification: its last announcement as its name, its
+// window as its parent, which does not list it among its children.
+class NotificationAccessible final : public QAccessibleInterface {
+public:
+    NotificationAccessible(Announcer *announcer, QWidget *window) : m_announcer(announcer), m_window(window) {}
+
+    bool isValid() const override { return m_announcer && m_window; }
+    QObject *object() const override { return m_announcer; }
+    QWindow *window() const override { return m_window ? m_window->window()->windowHandle() : nullptr; }
+    Relations relations(QAccessible::Relation) const override { return {}; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return m_window ? QAccessible::queryAccessibleInterface(m_window) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && m_announcer ? m_announcer->said() : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<Announcer> m_announcer;
+    QPointer<QWidget> m_window;
+};
+
 // Qt's bridge to the accessibility bus holds every key from the keyboard
 // until the screen reader has seen it, then posts it again to the window.
 // An access key fires at once, from the keyboard's own press; when the
@@ -468,6 +504,17 @@ protected:
     }
 };
 
+// Whether assistive technology listens, as Qt tells its activation
+// observers; Qt's own reading says so when it listened from the start.
+bool g_listening = false;
+
+class ListeningObserver final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { g_listening = active; }
+};
+
+bool listening() { return g_listening || QAccessible::isActive(); }
+
 // What assistive technology sees of a control that only decorates: nothing
 // to read, nothing to act on, not shown.
 class DecorativeAccessible final : public QAccessibleWidget {
@@ -487,6 +534,8 @@ public:
 // The program's interface for `object`, or null to leave it to Qt.
 QAccessibleInterface *programAccessible(const QString &, QObject *object)
 {
+    if (auto *announcer = qobject_cast<Announcer *>(object))
+        return new NotificationAccessible(announcer, qobject_cast<QWidget *>(announcer->parent()));
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
@@ -540,7 +589,40 @@ void installAccessibility()
     static const bool installed = [] {
         QAccessible::installFactory(programAccessible);
         qApp->installEventFilter(new ReplayedAltFilter(qApp));
+        static ListeningObserver observer;
+        QAccessible::installActivationObserver(&observer);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+Announcer::Announcer(QWidget *window, Timer *gap) : QObject(window), m_gap(gap)
+{
+    connect(m_gap, &Timer::timeout, this, &Announcer::sayPending);
+}
+
+void Announcer::announce(const QStringList &parts)
+{
+    if (!listening())
+        return;
+    m_pending = parts.join(u'\n');
+    if (!m_gap->isActive())
+        sayPending();
+}
+
+void Announcer::sayPending()
+{
+    if (m_pending.isEmpty()) {
+        m_gap->stop();
+        return;
+    }
+    m_said = std::exchange(m_pending, {});
+    // The name first, so that a screen reader that keeps names reads it anew;
+    // Qt's bridge sends the show as the "showing" state change Orca speaks a
+    // notification on.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    m_gap->start(gapMs);
 }

@@ -50,7 +50,8 @@ def on_event(event):
         pass
 
 
-pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                       "object:state-changed:showing")
 
 driver = start([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=None,
                env=program_environment(display), text=True)
@@ -168,6 +169,11 @@ def name_changes(of_name):
     return [e for e in events if e[0] == "object:property-change:accessible-name" and e[1] == of_name]
 
 
+def notifications():
+    """What the program announced: notifications as they show."""
+    return [e[1] for e in events if e[0] == "object:state-changed:showing" and e[2] == "notification"]
+
+
 # The splash window, then the main window with the single-size roller.
 every_window_reads_well()
 send("fire Timer1")
@@ -193,6 +199,8 @@ send("faces 6 5")
 send("key F2")
 pump_until(lambda: name_changes("5"), "the total's name change after F2")
 check("the total after F2", total.name, "5")
+# And it is announced, out of every window's tree.
+pump_until(lambda: "Total of rolls: 5" in notifications(), "the total's announcement")
 events.clear()
 send("type txtBonus +2")
 pump_until(lambda: name_changes("7"), "the total's name change after the modifier")
@@ -220,6 +228,8 @@ send("faces 6 5")
 send("key F2")
 pump_until(lambda: name_changes("You had 1 success out of 1 roll."), "the summary's name change")
 pump_until(lambda: name_changes("Your success ratio is 100.00%"), "the ratio's name change")
+pump_until(lambda: "Total of rolls: 7\nYou had 1 success out of 1 roll.\nYour success ratio is 100.00%" in notifications(),
+           "the announcement of the total, the summary and the ratio")
 summary = find(success, "label", "You had 1 success out of 1 roll.")
 check("the summary's label", labelled_by(summary), ["Success Test"])
 check("the summary's description", summary.description, "Success summary")
