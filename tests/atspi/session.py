@@ -13,10 +13,14 @@ import time
 STEP_SECONDS = 15
 
 children = []
+# Run before a failure ends the test, to keep what tells why.
+on_failure = []
 
 
 def fail(message):
     print("FAIL: " + message, flush=True)
+    for keep in on_failure:
+        keep()
     stop()
     os._exit(1)
 
