@@ -43,6 +43,8 @@ class Record:
         self.path = os.ttyname(self.slave)
         self.lock = threading.Lock()
         self.text = ""
+        self.said = []
+        self.parsed = 0
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
@@ -64,9 +66,12 @@ class Record:
             return text in self.text
 
     def utterances(self):
+        """Every utterance so far; a line that goes on is indented under the time."""
         with self.lock:
-            text = self.text.replace("\n" + " " * 18, "\n")
-        return [m.group(1) for m in self.UTTERANCE.finditer(text)]
+            for m in self.UTTERANCE.finditer(self.text, self.parsed):
+                self.said.append(m.group(1).replace("\n" + " " * 18, "\n"))
+                self.parsed = m.end()
+            return list(self.said)
 
 
 def wait_for(ready, what, seconds=STEP_SECONDS):

@@ -7,7 +7,6 @@ the set-up included, ends the test with a message and exit status 1.
 """
 import os
 import subprocess
-import sys
 import time
 
 STEP_SECONDS = 15
