@@ -227,7 +227,8 @@ void TestAccessibility::boxReadsItsTextAsOneRun()
     int start = -1, end = -1;
     QCOMPARE(text->selectionCount(), 1);
     text->selection(0, &start, &end);
-    QCOMPARE(QPair(start, end), QPair(1, 3));
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 3);
     const QRect second = text->characterRect(1);
     QVERIFY(second.isValid());
     QCOMPARE(text->offsetAtPoint(second.center()), 1);
