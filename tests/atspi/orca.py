@@ -178,6 +178,15 @@ def mark():
     return len(record.utterances())
 
 
+def quiet():
+    """Waits until Orca has said all it had to say."""
+    def still():
+        before = mark()
+        time.sleep(QUIET_SECONDS)
+        return mark() == before
+    wait_for(still, "Orca to fall quiet", STEP_SECONDS * 2)
+
+
 def heard_since(start_mark, what, ready):
     """Waits until the utterances since the mark hold what `ready` looks for."""
     def found():
@@ -219,16 +228,21 @@ wait_for(lambda: answers.qsize(), "the driver to start")
 if answer() != "ready":
     fail("the driver did not start")
 
-# The main window opens: Orca sees the program.
+# The main window opens: Orca sees the program, and the control with the
+# focus.
 at = mark()
 send("fire Timer1")
-heard(at, "Cubeteer v. 3.2 (beta) frame")
+heard_in_order(at, "Cubeteer v. 3.2 (beta) frame.", "selected radio button")
+quiet()
 
-# F2: the total is heard, and the focus stays where it was.
+# F2: the total is heard, and nothing else: the focus has not moved.
 at = mark()
 send("faces 6 5")
 keys("F2")
 heard(at, announcement(5))
+time.sleep(QUIET_SECONDS)
+if [u for u in record.utterances()[at:] if not u.startswith("notification ")]:
+    fail("after F2 Orca said %r" % record.utterances()[at:])
 
 # A roll of 32,767 dice is heard as its total, not as its dice.
 keys("alt+c")
@@ -285,6 +299,7 @@ if "Action." in record.utterances()[at:]:
 send("faces 6 6 1")
 at = mark()
 keys("F2")
+wait_for(lambda: send("read txtTotal") == str(last + 7), "the roll with the success test on")
 summary, ratio = send("read txtSuccess"), send("read lblRatio")
 heard(at, announcement(last + 7, summary, ratio))
 
