@@ -1,9 +1,11 @@
 #include "dice/rollerwindow.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "dice/modifier.h"
+#include "platform/accessibility.h"
 #include "platform/listbox.h"
 #include "platform/appicon.h"
 #include "platform/services.h"
@@ -21,11 +23,13 @@ RollerWindow::RollerWindow(Shell &shell, const QString &name, const QString &cap
     buildControls(this, controls);
     txtBonus = control<TextBox>(QStringLiteral("txtBonus"));
     txtTotal = control<FigureLabel>(QStringLiteral("txtTotal"));
+    lblTotal = control<QLabel>(QStringLiteral("lblTotal"));
     chkSixes = control<QCheckBox>(QStringLiteral("chkSixes"));
     chkSuccess = control<QCheckBox>(QStringLiteral("chkSuccess"));
     lstResults = control<ListBox>(QStringLiteral("lstResults"));
     cmdRoll = control<QPushButton>(QStringLiteral("cmdRoll"));
     setDefaultButton(cmdRoll);
+    m_announcer = new Announcer(this, shell.services().timers.create(this, QStringLiteral("announceTimer")));
 
     connect(control<ClickLabel>(QStringLiteral("Label1")), &ClickLabel::clicked, this,
             &RollerWindow::focusModifier);
@@ -175,8 +179,15 @@ void RollerWindow::listRoll(const DieLists &lists)
 void RollerWindow::totalAndSummary()
 {
     txtTotal->setFigure(updateRunningTotal(m_roll, txtTotal->text()));
-    if (chkSuccess->isChecked())
-        m_shell.successPanel().showSummary(m_roll.successes, m_roll.diceTotal);
+    // A player who cannot see the screen hears what the roll shows, in the
+    // order it is read: the total with its caption, then the summary.
+    QStringList said{lblTotal->text() + u' ' + txtTotal->text()};
+    if (chkSuccess->isChecked()) {
+        SuccessPanel &panel = m_shell.successPanel();
+        panel.showSummary(m_roll.successes, m_roll.diceTotal);
+        said += panel.shownSummary();
+    }
+    m_announcer->announce(said);
 }
 
 void RollerWindow::clearResults()

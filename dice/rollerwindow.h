@@ -13,8 +13,10 @@
 #include "platform/form.h"
 #include "roles/roller.h"
 
+class Announcer;
 class ListBox;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class Shell;
 
@@ -97,4 +99,8 @@ private:
 
     bool rerollTicked() const override;
     SuccessRule successRule() const override;
+
+    QLabel *lblTotal;
+    // The total and the summary after each roll, to a screen reader.
+    Announcer *m_announcer;
 };

@@ -2,6 +2,7 @@
 // The success test window, as the rollers reach it: the rule every die is
 // judged by, the lists the dice go into and the summary after a roll.
 
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
@@ -28,6 +29,8 @@ public:
     virtual qint64 roomForDice() const = 0;
     // The sentence and ratio for `successes` out of `dice` since the last clear.
     virtual void showSummary(qint64 successes, qint64 dice) = 0;
+    // The sentence and, while it shows, the ratio line, as they read.
+    virtual QStringList shownSummary() const = 0;
     // Clear Results on a roller whose success box is ticked.
     virtual void clearResults() = 0;
 

@@ -157,6 +157,14 @@ void SuccessWindow::showSummary(qint64 successes, qint64 dice)
     layoutSummary();
 }
 
+QStringList SuccessWindow::shownSummary() const
+{
+    QStringList shown{txtSuccess->text()};
+    if (lblRatio->isVisibleTo(lblRatio->parentWidget()) && !lblRatio->text().isEmpty())
+        shown << lblRatio->text();
+    return shown;
+}
+
 // A target above every side of the dice in use cannot be reached while
 // dice must reach it and sixes are not re-rolled. The roller in use says
 // both: the shared reroll flag may still hold a roller's tick from before a

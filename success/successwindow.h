@@ -30,6 +30,7 @@ public:
     void addDice(const Lines &successes, const Lines &failures) override;
     qint64 roomForDice() const override;
     void showSummary(qint64 successes, qint64 dice) override;
+    QStringList shownSummary() const override;
     void clearResults() override;
 
 protected:

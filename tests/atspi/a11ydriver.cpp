@@ -4,24 +4,29 @@
 //   fire TIMER               ticks every active timer of that name once
 //   advance MS               moves the clock on
 //   faces SIDES V...         the next dice rolled show these faces
+//   every FRACTION           every die after those draws this fraction
 //   key KEY                  a key (F2, Escape, ...) through the window system, to the active window
 //   click NAME               clicks the one visible control of that name
 //   type NAME TEXT           replaces a box's text by typing
 //   trigger NAME             runs a menu item
 //   alert MESSAGE            the alarm rings with this message
+//   read NAME                answers "ok " and the text of the one visible control of that name
 // Each command answers "ok" (or "error ...") on standard output once done.
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 #include <tuple>
 
 #include "app/mainwindow.h"
+#include "platform/accessibility.h"
 #include "tests/support/fakes.h"
 
 namespace {
@@ -54,6 +59,8 @@ QString run(FakeServices &fakes, MainWindow &main, const QString &line)
         const QStringList v = rest.split(u' ', Qt::SkipEmptyParts);
         for (qsizetype i = 1; i < v.size(); ++i)
             fakes.random.queueFaces(v[0].toInt(), {v[i].toInt()});
+    } else if (command == u"every") {
+        fakes.random.fallback = [f = rest.toFloat()] { return f; };
     } else if (command == u"key") {
         const int key = QKeySequence::fromString(rest)[0].toCombined();
         // No window manager gives the main window back its activation.
@@ -86,6 +93,16 @@ QString run(FakeServices &fakes, MainWindow &main, const QString &line)
     } else if (command == u"alert") {
         main.state().alarmMessage = rest;
         main.showAlarmAlert();
+    } else if (command == u"read") {
+        QWidget *w = visibleNamed(rest);
+        if (!w)
+            return QStringLiteral("error no visible ") + rest;
+        settle();
+        if (auto *box = qobject_cast<QLineEdit *>(w))
+            return QStringLiteral("ok ") + box->text();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            return QStringLiteral("ok ") + label->text();
+        return QStringLiteral("error no text in ") + rest;
     } else {
         return QStringLiteral("error unknown command ") + command;
     }
@@ -103,6 +120,12 @@ int main(int argc, char **argv)
     fakes.clock.set(QDateTime(QDate(2024, 3, 9), QTime(23, 33, 33)));
     MainWindow main(fakes.services);
     main.startUp();
+    // The announcements reach the screen reader in real time, spaced as the
+    // real timer spaces them.
+    QTimer announcing;
+    QObject::connect(&announcing, &QTimer::timeout, &main,
+                     [&fakes] { fakes.timers.fire(QStringLiteral("announceTimer")); });
+    announcing.start(Announcer::gapMs);
 
     QTextStream out(stdout);
     QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);

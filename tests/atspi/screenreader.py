@@ -15,24 +15,8 @@ import sys
 import threading
 import time
 
-STEP_SECONDS = 15
-
-
-children = []
-
-
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    stop(children)
-    os._exit(1)
-
-
-def stop(processes):
-    for p in processes:
-        try:
-            os.killpg(p.pid, 15) if p.pid == os.getpgid(p.pid) else p.terminate()
-        except ProcessLookupError:
-            pass
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from session import STEP_SECONDS, fail, start, start_bus, start_display, stop, program_environment  # noqa: E402
 
 
 def pump_until(ready, what, seconds=STEP_SECONDS):
@@ -48,45 +32,7 @@ def pump_until(ready, what, seconds=STEP_SECONDS):
     fail("waited %d s for %s" % (seconds, what))
 
 
-def start_bus():
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        fail("no session bus: run this under dbus-run-session")
-    helpers = []
-    for command in (["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], ["/usr/libexec/at-spi2-registryd"]):
-        if not os.access(command[0], os.X_OK):
-            fail("%s is missing: tools/setup installs at-spi2-core" % command[0])
-        # A group of its own: the launcher's bus goes with it.
-        helpers.append(subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, start_new_session=True))
-        children.append(helpers[-1])
-        if command[0].endswith("launcher"):
-            end = time.monotonic() + STEP_SECONDS
-            while subprocess.call(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                   "org.a11y.Bus.GetAddress"], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL) != 0:
-                if time.monotonic() > end or helpers[-1].poll() is not None:
-                    fail("the accessibility bus did not start")
-                time.sleep(0.1)
-    return helpers
-
-
-def start_display():
-    """Qt's offscreen platform has no accessibility bridge: an X server of its own."""
-    if not os.access("/usr/bin/Xvfb", os.X_OK):
-        fail("/usr/bin/Xvfb is missing: tools/setup installs xvfb")
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["/usr/bin/Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,), stdin=subprocess.DEVNULL,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    children.append(server)
-    os.close(write_end)
-    number = os.read(read_end, 16).decode().strip()
-    if not number:
-        fail("Xvfb did not start")
-    return ":" + number
-
-
-helpers = start_bus()
+start_bus()
 display = start_display()
 try:
     import pyatspi
@@ -104,12 +50,11 @@ def on_event(event):
         pass
 
 
-pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                       "object:state-changed:showing")
 
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
-           DISPLAY=display)
-driver = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env, text=True)
-children.append(driver)
+driver = start([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=None,
+               env=program_environment(display), text=True)
 answers = queue.Queue()
 threading.Thread(target=lambda: [answers.put(line.strip()) for line in driver.stdout], daemon=True).start()
 
@@ -224,6 +169,11 @@ def name_changes(of_name):
     return [e for e in events if e[0] == "object:property-change:accessible-name" and e[1] == of_name]
 
 
+def notifications():
+    """What the program announced: notifications as they show."""
+    return [e[1] for e in events if e[0] == "object:state-changed:showing" and e[2] == "notification"]
+
+
 # The splash window, then the main window with the single-size roller.
 every_window_reads_well()
 send("fire Timer1")
@@ -249,6 +199,8 @@ send("faces 6 5")
 send("key F2")
 pump_until(lambda: name_changes("5"), "the total's name change after F2")
 check("the total after F2", total.name, "5")
+# And it is announced, out of every window's tree.
+pump_until(lambda: "Total of rolls: 5" in notifications(), "the total's announcement")
 events.clear()
 send("type txtBonus +2")
 pump_until(lambda: name_changes("7"), "the total's name change after the modifier")
@@ -262,7 +214,12 @@ frame = find(success, "panel", "Success Test")
 for caption in ("Greater than target", "Less than target"):
     option = find(success, "radio button", caption)
     check('the parent of "%s"' % caption, option.parent.name, "Success Test")
-check("the target box's value", value(find(success, "text", "Target Number:")), "2")
+target = find(success, "text", "Target Number:")
+check("the target box's value", value(target), "2")
+check("the target box's label", labelled_by(target), ["Target Number:"])
+# Before a roll the summary and the ratio are empty: nothing to read.
+for what in ("Success summary", "Success ratio"):
+    check("the name of the empty %s" % what.lower(), next(n for n in walk(success) if n.description == what).name, "")
 find(success, "list", "Successes")
 find(success, "list", "Failures")
 send("click cmdClrRes")
@@ -271,6 +228,8 @@ send("faces 6 5")
 send("key F2")
 pump_until(lambda: name_changes("You had 1 success out of 1 roll."), "the summary's name change")
 pump_until(lambda: name_changes("Your success ratio is 100.00%"), "the ratio's name change")
+pump_until(lambda: "Total of rolls: 7\nYou had 1 success out of 1 roll.\nYour success ratio is 100.00%" in notifications(),
+           "the announcement of the total, the summary and the ratio")
 summary = find(success, "label", "You had 1 success out of 1 roll.")
 check("the summary's label", labelled_by(summary), ["Success Test"])
 check("the summary's description", summary.description, "Success summary")
@@ -334,5 +293,5 @@ every_window_reads_well()
 
 driver.stdin.close()
 driver.wait(timeout=STEP_SECONDS)
-stop(children)
+stop()
 print("PASS: every window read on the accessibility bus", flush=True)
