@@ -50,7 +50,7 @@
 #include "dice/multiroller.h"
 #include "platform/listbox.h"
 #include "platform/systemservices.h"
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 
 #include "app/mainwindow.h"
 #include "platform/accessibility.h"
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/listbox.h"
 #include "dice/rollerwindow.h"
 #include "success/successwindow.h"
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 
 struct AppFixture {
     FakeServices fakes;

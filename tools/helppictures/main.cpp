@@ -45,7 +45,7 @@
 #include "platform/appicon.h"
 #include "platform/listbox.h"
 #include "platform/twips.h"
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 #include "translations/translations.h"
 
 namespace {
