@@ -91,15 +91,19 @@ QString ListBox::line(int row) const { return m_model.lines().at(row); }
 void ListBox::setWidestLines(const QStringList &lines)
 {
     m_widest = lines;
+    m_widestWidth = -1;
+    m_rowSize = {};
     doItemsLayout();
 }
 
 int ListBox::widestLineWidth() const
 {
-    int w = 0;
-    for (const QString &line : m_widest)
-        w = std::max(w, fontMetrics().horizontalAdvance(line));
-    return w;
+    if (m_widestWidth < 0) {
+        m_widestWidth = 0;
+        for (const QString &line : m_widest)
+            m_widestWidth = std::max(m_widestWidth, fontMetrics().horizontalAdvance(line));
+    }
+    return m_widestWidth;
 }
 
 int ListBox::neededWidth() const
@@ -109,6 +113,13 @@ int ListBox::neededWidth() const
 }
 
 QSize ListBox::rowSize() const
+{
+    if (!m_rowSize.isValid())
+        m_rowSize = measureRowSize();
+    return m_rowSize;
+}
+
+QSize ListBox::measureRowSize() const
 {
     // Every row has the first one's height; without rows, a number's.
     QStyleOptionViewItem option;
@@ -188,6 +199,8 @@ void ListBox::scrollContentsBy(int dx, int dy)
 
 void ListBox::rowsInserted(const QModelIndex &parent, int start, int end)
 {
+    if (start == 0)
+        m_rowSize = {}; // a new first row
     QAbstractItemView::rowsInserted(parent, start, end);
     updateGeometries();
     viewport()->update();
@@ -201,11 +214,21 @@ void ListBox::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end
 
 void ListBox::reset()
 {
+    m_rowSize = {};
     QAbstractItemView::reset();
     updateGeometries();
 }
 
 void ListBox::resizeEvent(QResizeEvent *e) { QAbstractItemView::resizeEvent(e); }
+
+void ListBox::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        m_widestWidth = -1;
+        m_rowSize = {};
+    }
+    QListView::changeEvent(e);
+}
 
 void ListBox::paintEvent(QPaintEvent *e)
 {

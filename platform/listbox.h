@@ -79,10 +79,14 @@ protected:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     QSize viewportSizeHint() const override;
+    void changeEvent(QEvent *e) override;
 
 private:
-    // The one size of every row.
+    // The one size of every row, worked out once: the delegate lays out and
+    // shapes text for it, and every painted row asks for it. It changes
+    // only with the font, the style, the widest lines and the first row.
     QSize rowSize() const;
+    QSize measureRowSize() const;
     // Rows wholly in view, at least one.
     int rowsInView() const;
     int topRow() const;
@@ -91,5 +95,7 @@ private:
 
     LineModel m_model;
     QStringList m_widest;
+    mutable QSize m_rowSize;       // invalid until measured
+    mutable int m_widestWidth = -1; // -1 until measured
     qint64 m_mostLines = defaultMostLines;
 };

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void clickSelectsRow();
     void newLinesScrolledToTop();
     void clearEmptiesAndScrollsBack();
+    void rowsFollowFontAndWidestLines();
     void seenAsListOfItems();
 };
 
@@ -158,6 +159,29 @@ void TestListBox::clearEmptiesAndScrollsBack()
     f.list->append(numbers(7, 1));
     QCOMPARE(f.topRow(), 0);
     QCOMPARE(f.list->line(0), QStringLiteral("7"));
+}
+
+// Rows are measured once, and again whenever what they are measured from
+// changes: the font, the widest lines.
+void TestListBox::rowsFollowFontAndWidestLines()
+{
+    Fixture f;
+    const QModelIndex first = f.list->model()->index(0, 0);
+    const QSize before = f.list->visualRect(first).size();
+    QCOMPARE(f.list->indexAt(QPoint(1, before.height() * 3 / 2)).row(), 1);
+
+    QFont big = f.list->font();
+    big.setPointSizeF(big.pointSizeF() * 3);
+    f.list->setFont(big);
+    const int tall = f.list->visualRect(first).height();
+    QVERIFY2(tall > 2 * before.height(), qPrintable(QStringLiteral("%1 after %2").arg(tall).arg(before.height())));
+    QCOMPARE(f.list->indexAt(QPoint(1, before.height() * 3 / 2)).row(), 0);
+    QCOMPARE(f.list->visualRect(f.list->model()->index(1, 0)).top(), tall);
+
+    const QString widest(40, u'8');
+    f.list->setWidestLines({widest});
+    QVERIFY(f.list->visualRect(first).width() > f.list->fontMetrics().horizontalAdvance(widest));
+    QVERIFY(f.list->horizontalScrollBar()->maximum() > 0);
 }
 
 void TestListBox::seenAsListOfItems()
