@@ -180,11 +180,7 @@ void MultiRoller::rollGroup(DieLists &lists)
     m_roll.diceDone = 0;
     m_roll.diceTotal += m_roll.diceToRoll;
     lists.results.addText(tr("** %1 d%2 **").arg(m_roll.diceToRoll).arg(m_roll.dieSides));
-    qint64 groupSum = 0;
-    while (m_roll.diceDone < m_roll.diceToRoll) {
-        m_engine.dieStep(m_roll, *this, lists, true);
-        groupSum += m_roll.dieValue;
-    }
+    const qint64 groupSum = m_engine.dieSteps(m_roll, m_roll.diceToRoll, *this, lists, true);
     lists.results.addText(tr("Total - %1").arg(text::fromInt(groupSum)));
     lists.results.addText(QString());
 }

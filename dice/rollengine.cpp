@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/systemservices.h"
+
 namespace {
 // The whole part rounding down, written out: std::floor is a library call
 // here, and a roll takes it for every die.
@@ -9,6 +11,38 @@ inline qint64 floorOf(double x)
 {
     const auto i = qint64(x);
     return double(i) > x ? i - 1 : i;
+}
+
+// floor(s * r) + 1 for a die of s sides (s in single precision, exact for
+// every 16-bit value, as a double) and a fraction r: the product of two
+// single-precision values is exact in double.
+inline qint64 face(double sides, float r) { return floorOf(sides * double(r) + 1.0); }
+
+template <class Source> qint64 rerolled(Source &random)
+{
+    qint64 sum = 6;
+    qint64 value = 6;
+    while (value == 6) {
+        value = face(6.0, random.next());
+        sum += value;
+    }
+    return sum;
+}
+
+// Dice as die steps draw them, into `to`: a reseed from the clock before
+// each die, none before a re-roll. Compiled for the one generator the
+// program rolls with as well, whose calls then cost nothing.
+template <class Source> void drawDice(Source &random, qint16 sides, bool rerollSixes, qint32 *to, qsizetype n)
+{
+    const double s = double(float(sides));
+    for (qsizetype i = 0; i < n; ++i) {
+        random.reseedFromClock();
+        qint64 value = face(s, random.next());
+        if (rerollSixes && value == 6)
+            value = rerolled(random);
+        // A die, even a re-rolled six, stays far below 2^31 (platform/lines.h).
+        to[i] = qint32(value);
+    }
 }
 } // namespace
 
@@ -29,22 +63,12 @@ Verdict classify(qint64 value, const SuccessRule &rule)
 qint64 RollEngine::draw(qint16 sides)
 {
     m_random.reseedFromClock();
-    const float r = m_random.next();
-    // The product of two single-precision values is exact in double.
-    return floorOf(double(float(sides)) * double(r) + 1.0);
+    return face(double(float(sides)), m_random.next());
 }
 
 qint64 RollEngine::addRerolls(qint64 first)
 {
-    if (first != 6)
-        return first;
-    qint64 sum = 6;
-    qint64 value = 6;
-    while (value == 6) {
-        value = floorOf(6.0 * double(m_random.next()) + 1.0);
-        sum += value;
-    }
-    return sum;
+    return first == 6 ? rerolled(m_random) : first;
 }
 
 void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &out,
@@ -71,6 +95,42 @@ void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &ou
     }
 }
 
+qint64 RollEngine::dieSteps(RollerVariables &v, qint64 count, const DieContext &ctx, DieLists &out,
+                            bool rerollOnlySixSided)
+{
+    if (count < 1)
+        return 0;
+    // The controls are read once: a roll runs to its end without yielding,
+    // so no click or key can change them between two dice.
+    const bool rerollSixes = ctx.rerollTicked() && (!rerollOnlySixSided || v.dieSides == 6);
+    const std::optional<SuccessRule> rule =
+        ctx.successTicked() ? std::optional(ctx.successRule()) : std::nullopt;
+    auto *mixing = dynamic_cast<MixingRandom *>(&m_random);
+    qint64 sum = 0;
+    out.results.appendNumbers(count, [&](qint32 *to, qsizetype n) {
+        if (mixing)
+            drawDice(*mixing, v.dieSides, rerollSixes, to, n);
+        else
+            drawDice(m_random, v.dieSides, rerollSixes, to, n);
+        for (qsizetype i = 0; i < n; ++i)
+            sum += to[i];
+        v.dieValue = to[n - 1];
+        if (rule && rule->target) {
+            for (qsizetype i = 0; i < n; ++i) {
+                if (classify(to[i], *rule) == Verdict::Success) {
+                    out.successes.addNumber(to[i]);
+                    v.successes += 1;
+                } else {
+                    out.failures.addNumber(to[i]);
+                }
+            }
+        }
+    });
+    v.rollSum += sum;
+    v.diceDone += count;
+    return sum;
+}
+
 void RollEngine::batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieLists &out)
 {
     v.rollSum = 0;
@@ -78,8 +138,7 @@ void RollEngine::batch(RollerVariables &v, qint16 count, const DieContext &ctx, 
     v.diceToRoll = count;
     v.diceTotal += v.diceToRoll;
     // A negative count (which no count box accepts) rolls nothing.
-    while (v.diceDone < v.diceToRoll)
-        dieStep(v, ctx, out);
+    dieSteps(v, v.diceToRoll, ctx, out);
 }
 
 qint64 reapplyModifier(RollerVariables &v, qint64 shownTotal)

@@ -76,6 +76,11 @@ public:
     void dieStep(RollerVariables &v, const DieContext &ctx, DieLists &out,
                  bool rerollOnlySixSided = false);
 
+    // `count` die steps of dieSides (none for a count below 1), the same dice
+    // as that many dieStep calls; their sum.
+    qint64 dieSteps(RollerVariables &v, qint64 count, const DieContext &ctx, DieLists &out,
+                    bool rerollOnlySixSided = false);
+
     // The single-size batch: `count` dice of dieSides, counted into
     // diceTotal before the first die.
     void batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieLists &out);

@@ -29,6 +29,19 @@ public:
         m_blocks[size_t(m_size >> blockShift)][m_size & blockMask] = qint32(v);
         ++m_size;
     }
+    // Appends `n` numbers that fill(to, count) writes, a block's stretch at
+    // a time (so perhaps in several calls).
+    template <class Fill> void appendNumbers(qsizetype n, Fill &&fill)
+    {
+        while (n > 0) {
+            if ((m_size & blockMask) == 0 && size_t(m_size >> blockShift) == m_blocks.size())
+                m_blocks.push_back(std::make_unique_for_overwrite<qint32[]>(blockSize));
+            const qsizetype k = std::min(n, blockSize - (m_size & blockMask));
+            fill(&m_blocks[size_t(m_size >> blockShift)][m_size & blockMask], k);
+            m_size += k;
+            n -= k;
+        }
+    }
     void addText(const QString &t)
     {
         m_textRows.push_back(qint32(m_size));
