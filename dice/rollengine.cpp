@@ -71,8 +71,7 @@ qint64 RollEngine::addRerolls(qint64 first)
     return first == 6 ? rerolled(m_random) : first;
 }
 
-void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &out,
-                         bool rerollOnlySixSided)
+void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieOutput out, bool rerollOnlySixSided)
 {
     v.dieValue = draw(v.dieSides);
     if (v.dieValue == 6 && ctx.rerollTicked() && (!rerollOnlySixSided || v.dieSides == 6))
@@ -95,7 +94,7 @@ void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &ou
     }
 }
 
-qint64 RollEngine::dieSteps(RollerVariables &v, qint64 count, const DieContext &ctx, DieLists &out,
+qint64 RollEngine::dieSteps(RollerVariables &v, qint64 count, const DieContext &ctx, DieOutput out,
                             bool rerollOnlySixSided)
 {
     if (count < 1)
@@ -131,7 +130,7 @@ qint64 RollEngine::dieSteps(RollerVariables &v, qint64 count, const DieContext &
     return sum;
 }
 
-void RollEngine::batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieLists &out)
+void RollEngine::batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieOutput out)
 {
     v.rollSum = 0;
     v.diceDone = 0;

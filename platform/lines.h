@@ -51,9 +51,12 @@ public:
     }
     qsizetype size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
-    void clear()
+    // Keeps the storage of the first `keptBlocks` blocks for the lines that
+    // come next, which then take no fresh memory from the system.
+    void clear(qsizetype keptBlocks = 0)
     {
-        m_blocks.clear();
+        if (size_t(keptBlocks) < m_blocks.size())
+            m_blocks.resize(size_t(keptBlocks));
         m_size = 0;
         m_textRows.clear();
         m_textEnds.clear();

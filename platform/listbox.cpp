@@ -32,10 +32,27 @@ void LineModel::append(const Lines &lines)
     endInsertRows();
 }
 
+void LineModel::appendWritten(qsizetype lines, const std::function<void(Lines &)> &write)
+{
+    const qsizetype first = m_lines.size();
+    if (lines > 0)
+        beginInsertRows({}, int(first), int(first + lines) - 1);
+    write(m_lines);
+    if (m_lines.size() != first + qMax<qsizetype>(lines, 0))
+        qFatal("LineModel: %lld lines written where %lld were announced", qlonglong(m_lines.size() - first),
+               qlonglong(lines));
+    if (lines > 0)
+        endInsertRows();
+}
+
 void LineModel::clear()
 {
     beginResetModel();
-    m_lines.clear();
+    // The storage of the biggest roll's lines stays (229,390 lines, in four
+    // blocks: 1 MiB at most): a roll right after Clear Results then writes
+    // into memory already in use, not into fresh pages the system must
+    // first hand out one by one. Longer lists give the rest back.
+    m_lines.clear(keptBlocks);
     endResetModel();
 }
 
@@ -79,6 +96,14 @@ void ListBox::append(const Lines &lines)
     const int first = count();
     m_model.append(lines);
     if (!lines.isEmpty())
+        scrollTo(m_model.index(first), PositionAtTop);
+}
+
+void ListBox::appendWritten(qsizetype lines, const std::function<void(Lines &)> &write)
+{
+    const int first = count();
+    m_model.appendWritten(lines, write);
+    if (lines > 0)
         scrollTo(m_model.index(first), PositionAtTop);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <functional>
 
 #include "platform/lines.h"
 
@@ -23,8 +24,13 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     void append(const Lines &lines);
+    // Appends the `lines` lines that `write` adds to the end of the stored
+    // lines, where they are written once rather than copied from elsewhere.
+    void appendWritten(qsizetype lines, const std::function<void(Lines &)> &write);
     void clear();
     const Lines &lines() const { return m_lines; }
+    // Storage blocks a list keeps when it is cleared.
+    static constexpr qsizetype keptBlocks = 4;
 
 private:
     Lines m_lines;
@@ -42,6 +48,9 @@ public:
     explicit ListBox(QWidget *parent = nullptr);
 
     void append(const Lines &lines);
+    // Appends as LineModel::appendWritten does; `write` runs even when it is
+    // to add no line.
+    void appendWritten(qsizetype lines, const std::function<void(Lines &)> &write);
     void clear();
     int count() const;
     QString line(int row) const;

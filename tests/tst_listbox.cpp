@@ -49,6 +49,7 @@ class TestListBox : public QObject {
 
 private Q_SLOTS:
     void linesAcrossBlocks();
+    void linesWrittenInPlace();
     void keysMoveWithin_data();
     void keysMoveWithin();
     void tabLeaves();
@@ -80,6 +81,45 @@ void TestListBox::linesAcrossBlocks()
     QVERIFY(all.isEmpty());
     all.addNumber(4);
     QCOMPARE(all.at(0), QStringLiteral("4"));
+}
+
+// Lines written straight into the list: there as written, the first of them
+// in view; after Clear Results only what is written next.
+void TestListBox::linesWrittenInPlace()
+{
+    Fixture f;
+    bool wrote = false;
+    f.list->appendWritten(0, [&](Lines &) { wrote = true; });
+    QVERIFY(wrote);
+    QCOMPARE(f.list->count(), 100);
+
+    f.list->appendWritten(70003, [](Lines &l) {
+        l.addText(QStringLiteral("** 70000 d6 **"));
+        qint32 next = 1;
+        l.appendNumbers(70000, [&](qint32 *to, qsizetype n) {
+            for (qsizetype i = 0; i < n; ++i)
+                to[i] = next++;
+        });
+        l.addText(QStringLiteral("Total - 7"));
+        l.addText(QString());
+    });
+    QCOMPARE(f.list->count(), 70103);
+    QCOMPARE(f.topRow(), 100);
+    const QList<QPair<int, QString>> expected{{99, "100"},      {100, "** 70000 d6 **"}, {101, "1"},
+                                              {65536, "65436"}, {70100, "70000"},       {70101, "Total - 7"},
+                                              {70102, ""}};
+    for (const auto &[row, text] : expected)
+        QCOMPARE(f.list->line(row), text);
+
+    f.list->clear();
+    f.list->appendWritten(2, [](Lines &l) {
+        l.addNumber(9);
+        l.addText(QStringLiteral("Total - 9"));
+    });
+    QCOMPARE(f.list->count(), 2);
+    QCOMPARE(f.list->line(0), QStringLiteral("9"));
+    QCOMPARE(f.list->line(1), QStringLiteral("Total - 9"));
+    QCOMPARE(f.topRow(), 0);
 }
 
 void TestListBox::keysMoveWithin_data()
