@@ -1,6 +1,7 @@
 #include "platform/listbox.h"
 
 #include <QAccessible>
+#include <QCache>
 #include <QCursor>
 #include <QPainter>
 #include <QPaintEvent>
@@ -57,10 +58,26 @@ void LineModel::clear()
 }
 
 namespace {
-// Every row as wide as the widest line.
+// A row as the style drew it: its text, size and state.
+struct RowKey {
+    QString text;
+    QSize size;
+    int state;
+    int colours;
+    bool operator==(const RowKey &o) const = default;
+};
+size_t qHash(const RowKey &k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.text, k.size.width(), k.size.height(), k.state, k.colours);
+}
+
+// Every row as wide as the widest line. A row in its plain state (neither
+// selected nor focused nor under the mouse) is drawn by the style once for
+// its text and then copied: the style lays out and shapes a row's text five
+// times over whenever it draws it, and a roll repaints every row in view.
 class WidestDelegate final : public QStyledItemDelegate {
 public:
-    WidestDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list) {}
+    WidestDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list), m_rows(256 * 1024) {}
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
@@ -69,8 +86,42 @@ public:
         return s;
     }
 
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        constexpr QStyle::State marked =
+            QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
+        // The copy stands on what the viewport shows under the rows.
+        const QWidget *viewport = m_list->viewport();
+        const QBrush under = viewport->palette().brush(viewport->backgroundRole());
+        if ((option.state & marked) || under.style() != Qt::SolidPattern || !under.isOpaque()
+            || painter->device()->devicePixelRatio() != 1.0 || option.rect.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const RowKey key{index.data(Qt::DisplayRole).toString(), option.rect.size(), int(option.state),
+                         int(option.palette.currentColorGroup())};
+        if (const QPixmap *row = m_rows.object(key)) {
+            painter->drawPixmap(option.rect.topLeft(), *row);
+            return;
+        }
+        QPixmap row(option.rect.size());
+        row.fill(under.color());
+        {
+            QPainter p(&row);
+            QStyleOptionViewItem at = option;
+            at.rect.moveTo(0, 0);
+            QStyledItemDelegate::paint(&p, at, index);
+        }
+        painter->drawPixmap(option.rect.topLeft(), row);
+        m_rows.insert(key, new QPixmap(row), qsizetype(row.width()) * row.height() * 4);
+    }
+
+    // The font, the colours or the style changed: every row looks different.
+    void forgetRows() { m_rows.clear(); }
+
 private:
     ListBox *m_list;
+    mutable QCache<RowKey, QPixmap> m_rows; // costs in bytes
 };
 
 // Far enough outside any viewport, and far from int's ends.
@@ -252,6 +303,9 @@ void ListBox::changeEvent(QEvent *e)
         m_widestWidth = -1;
         m_rowSize = {};
     }
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange || e->type() == QEvent::PaletteChange
+        || e->type() == QEvent::LayoutDirectionChange)
+        static_cast<WidestDelegate *>(itemDelegate())->forgetRows();
     QListView::changeEvent(e);
 }
 

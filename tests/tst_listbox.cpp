@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void newLinesScrolledToTop();
     void clearEmptiesAndScrollsBack();
     void rowsFollowFontAndWidestLines();
+    void rowsLookAsTheStyleDrawsThem();
     void seenAsListOfItems();
 };
 
@@ -222,6 +224,38 @@ void TestListBox::rowsFollowFontAndWidestLines()
     f.list->setWidestLines({widest});
     QVERIFY(f.list->visualRect(first).width() > f.list->fontMetrics().horizontalAdvance(widest));
     QVERIFY(f.list->horizontalScrollBar()->maximum() > 0);
+}
+
+// Rows are drawn once and then copied: the copies look as the style draws
+// the rows, in every state and after the colours change.
+void TestListBox::rowsLookAsTheStyleDrawsThem()
+{
+    Fixture f;
+    f.after->setFocus();
+    Lines more;
+    more.addText(QStringLiteral("** 3 d6 **"));
+    more.append(numbers(4, 3));
+    more.addText(QStringLiteral("Total - 15"));
+    f.list->append(more);
+    f.list->scrollTo(f.list->model()->index(98, 0), QAbstractItemView::PositionAtTop);
+    QAbstractItemDelegate *own = f.list->itemDelegate();
+    QStyledItemDelegate style;
+    const auto shownBy = [&](QAbstractItemDelegate *d) {
+        f.list->setItemDelegate(d);
+        return f.list->viewport()->grab().toImage();
+    };
+    const auto check = [&] {
+        const QImage expected = shownBy(&style);
+        QCOMPARE(shownBy(own), expected); // drawn, then copied
+        QCOMPARE(shownBy(own), expected); // from the copies
+    };
+    check();
+    f.list->selectionModel()->select(f.list->model()->index(100, 0), QItemSelectionModel::Select);
+    check();
+    QPalette red = f.list->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    f.list->setPalette(red);
+    check();
 }
 
 void TestListBox::seenAsListOfItems()
