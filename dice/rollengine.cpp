@@ -1,6 +1,7 @@
 #include "dice/rollengine.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/systemservices.h"
 
@@ -60,6 +61,17 @@ Verdict classify(qint64 value, const SuccessRule &rule)
     return v;
 }
 
+std::optional<SuccessRange> successRange(const SuccessRule &rule)
+{
+    if (!rule.target || (!rule.greater && !rule.less))
+        return std::nullopt;
+    constexpr qint64 any = std::numeric_limits<qint64>::max();
+    // As classify(): the "less" test runs last and has the last word.
+    if (rule.less)
+        return SuccessRange{-any, *rule.target};
+    return SuccessRange{*rule.target, any};
+}
+
 qint64 RollEngine::draw(qint16 sides)
 {
     m_random.reseedFromClock();
@@ -102,8 +114,8 @@ qint64 RollEngine::dieSteps(RollerVariables &v, qint64 count, const DieContext &
     // The controls are read once: a roll runs to its end without yielding,
     // so no click or key can change them between two dice.
     const bool rerollSixes = ctx.rerollTicked() && (!rerollOnlySixSided || v.dieSides == 6);
-    const std::optional<SuccessRule> rule =
-        ctx.successTicked() ? std::optional(ctx.successRule()) : std::nullopt;
+    const std::optional<SuccessRange> sorted =
+        ctx.successTicked() ? successRange(ctx.successRule()) : std::nullopt;
     auto *mixing = dynamic_cast<MixingRandom *>(&m_random);
     qint64 sum = 0;
     out.results.appendNumbers(count, [&](qint32 *to, qsizetype n) {
@@ -114,9 +126,9 @@ qint64 RollEngine::dieSteps(RollerVariables &v, qint64 count, const DieContext &
         for (qsizetype i = 0; i < n; ++i)
             sum += to[i];
         v.dieValue = to[n - 1];
-        if (rule && rule->target) {
+        if (sorted) {
             for (qsizetype i = 0; i < n; ++i) {
-                if (classify(to[i], *rule) == Verdict::Success) {
+                if (to[i] >= sorted->lowest && to[i] <= sorted->highest) {
                     out.successes.addNumber(to[i]);
                     v.successes += 1;
                 } else {

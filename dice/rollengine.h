@@ -67,6 +67,14 @@ enum class Verdict { None, Success, Failure };
 // A die equal to the target succeeds under either sense.
 Verdict classify(qint64 value, const SuccessRule &rule);
 
+// The values that succeed under a rule, from lowest to highest: what
+// classify() calls a success, everything else a failure; none when it sorts
+// no die at all.
+struct SuccessRange {
+    qint64 lowest, highest;
+};
+std::optional<SuccessRange> successRange(const SuccessRule &rule);
+
 class RollEngine {
 public:
     explicit RollEngine(RandomSource &random) : m_random(random) {}

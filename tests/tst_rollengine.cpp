@@ -311,15 +311,24 @@ void TestRollEngine::rolledAsDieByDie_data()
     QTest::addColumn<bool>("success");
     QTest::addColumn<std::optional<qint16>>("target");
     QTest::addColumn<bool>("greater");
+    QTest::addColumn<bool>("less");
     QTest::addColumn<qint64>("tickStep");
 
     using T = std::optional<qint16>;
-    QTest::newRow("d6 re-rolled, greater than 4") << 6 << true << false << true << T(4) << true << qint64(0);
-    QTest::newRow("d6 re-rolled, less than 3, ticking clock") << 6 << true << true << true << T(3) << false << qint64(137);
-    QTest::newRow("d8, sixes re-rolled") << 8 << true << false << false << T() << true << qint64(0);
-    QTest::newRow("d8, only six-sided dice re-rolled") << 8 << true << true << true << T(5) << true << qint64(0);
-    QTest::newRow("d100, no target") << 100 << false << false << true << T() << true << qint64(137);
-    QTest::newRow("d2, negative target") << 2 << false << false << true << T(-5) << false << qint64(0);
+    QTest::newRow("d6 re-rolled, greater than 4")
+        << 6 << true << false << true << T(4) << true << false << qint64(0);
+    QTest::newRow("d6 re-rolled, less than 3, ticking clock")
+        << 6 << true << true << true << T(3) << false << true << qint64(137);
+    QTest::newRow("d8, sixes re-rolled") << 8 << true << false << false << T() << true << false << qint64(0);
+    QTest::newRow("d8, only six-sided dice re-rolled")
+        << 8 << true << true << true << T(5) << true << false << qint64(0);
+    QTest::newRow("d100, no target") << 100 << false << false << true << T() << true << false << qint64(137);
+    QTest::newRow("d2, less than a negative target")
+        << 2 << false << false << true << T(-5) << false << true << qint64(0);
+    QTest::newRow("d20, both senses: less decides")
+        << 20 << false << false << true << T(11) << true << true << qint64(0);
+    QTest::newRow("d20, neither sense: no die sorted")
+        << 20 << false << false << true << T(11) << false << false << qint64(0);
 }
 
 // Many dice at once are the very dice, counts and sorting of as many die
@@ -332,12 +341,13 @@ void TestRollEngine::rolledAsDieByDie()
     QFETCH(bool, success);
     QFETCH(std::optional<qint16>, target);
     QFETCH(bool, greater);
+    QFETCH(bool, less);
     QFETCH(qint64, tickStep);
     constexpr qint64 count = 200000;
     FakeContext ctx;
     ctx.reroll = reroll;
     ctx.success = success;
-    ctx.rule = SuccessRule{target, greater, !greater};
+    ctx.rule = SuccessRule{target, greater, less};
 
     FakeClock oneClock, otherClock;
     oneClock.setTickStep(tickStep);
