@@ -40,7 +40,7 @@ class ListBox final : public QListView {
     Q_OBJECT
 public:
     // The most lines a list holds. A line of dice costs 4 bytes, one of the
-    // multiple roller's groups of single dice about 21 (bench/rollbench), so
+    // multiple roller's groups of single dice about 14 (bench/rollbench), so
     // the three lists a roll fills (results, successes, failures) stay under
     // about 1 GB even then, and take about 0.4 GB for dice alone.
     static constexpr qint64 defaultMostLines = 30'000'000;

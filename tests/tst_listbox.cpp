@@ -50,6 +50,7 @@ class TestListBox : public QObject {
 
 private Q_SLOTS:
     void linesAcrossBlocks();
+    void textsAcrossBlocks();
     void linesWrittenInPlace();
     void keysMoveWithin_data();
     void keysMoveWithin();
@@ -83,6 +84,38 @@ void TestListBox::linesAcrossBlocks()
     QVERIFY(all.isEmpty());
     all.addNumber(4);
     QCOMPARE(all.at(0), QStringLiteral("4"));
+}
+
+// Text lines kept in blocks too: many of them, some of several bytes a
+// character, each found whole where it was added, also after appending and
+// after a clear.
+void TestListBox::textsAcrossBlocks()
+{
+    Lines part;
+    QStringList texts;
+    for (int i = 0; i < 3000; ++i) {
+        texts << QStringLiteral("** %1 d%2 **").arg(i).arg(i % 97) + QString(i % 13, u'\u00e9');
+        part.addText(texts.last());
+        part.addNumber(i);
+    }
+    Lines all;
+    all.addNumber(-1);
+    all.append(part);
+    all.append(part);
+    QCOMPARE(all.size(), 1 + 2 * 6000);
+    for (int copy = 0; copy < 2; ++copy) {
+        for (int i = 0; i < 3000; ++i) {
+            const qsizetype row = 1 + copy * 6000 + 2 * i;
+            if (all.at(row) != texts[i] || all.at(row + 1) != QString::number(i))
+                QFAIL(qPrintable(QStringLiteral("rows %1 and %2: %3, %4").arg(row).arg(row + 1).arg(all.at(row), all.at(row + 1))));
+        }
+    }
+    all.clear(1);
+    all.addText(QStringLiteral("Total - 3"));
+    all.addNumber(3);
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(all.at(0), QStringLiteral("Total - 3"));
+    QCOMPARE(all.at(1), QStringLiteral("3"));
 }
 
 // Lines written straight into the list: there as written, the first of them
