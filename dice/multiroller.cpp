@@ -153,23 +153,22 @@ void MultiRoller::roll()
         }
     if (!roomFor(lines, dice))
         return;
-    m_roll.rollSum = 0;
-    DieLists lists;
-    for (int i : sizes) {
-        if (!tickBox(i)->isChecked())
-            continue;
-        // A size without a usable count, or an Other die without sides of
-        // at least one, is unticked silently and the roll goes on.
-        const auto g = group(i);
-        if (!g) {
+    // A size without a usable count, or an Other die without sides of at
+    // least one, is unticked silently and the roll goes on. Unticking
+    // changes no die, so it is done before the dice are listed.
+    for (int i : sizes)
+        if (tickBox(i)->isChecked() && !group(i))
             tickBox(i)->setChecked(false);
-            continue;
+    m_roll.rollSum = 0;
+    rollIntoLists(lines, [&](DieOutput out) {
+        for (int i : sizes) {
+            if (const auto g = group(i)) {
+                m_roll.dieSides = g->sides;
+                m_roll.diceToRoll = g->dice;
+                rollGroup(out);
+            }
         }
-        m_roll.dieSides = g->sides;
-        m_roll.diceToRoll = g->dice;
-        rollGroup(lists);
-    }
-    listRoll(lists);
+    });
     if (m_roll.rollSum <= 0) {
         dialogs().message(tr("You must select dice to roll."));
         return;
@@ -177,18 +176,14 @@ void MultiRoller::roll()
     totalAndSummary();
 }
 
-void MultiRoller::rollGroup(DieLists &lists)
+void MultiRoller::rollGroup(DieOutput out)
 {
     m_roll.diceDone = 0;
     m_roll.diceTotal += m_roll.diceToRoll;
-    lists.results.addText(tr("** %1 d%2 **").arg(m_roll.diceToRoll).arg(m_roll.dieSides));
-    qint64 groupSum = 0;
-    while (m_roll.diceDone < m_roll.diceToRoll) {
-        m_engine.dieStep(m_roll, *this, lists, true);
-        groupSum += m_roll.dieValue;
-    }
-    lists.results.addText(tr("Total - %1").arg(text::fromInt(groupSum)));
-    lists.results.addText(QString());
+    out.results.addText(tr("** %1 d%2 **").arg(m_roll.diceToRoll).arg(m_roll.dieSides));
+    const qint64 groupSum = m_engine.dieSteps(m_roll, m_roll.diceToRoll, *this, out, true);
+    out.results.addText(tr("Total - %1").arg(text::fromInt(groupSum)));
+    out.results.addText(QString());
 }
 
 void MultiRoller::resetForm()

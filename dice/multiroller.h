@@ -28,7 +28,7 @@ private:
     explicit MultiRoller(Shell &shell);
     void setDefaults() override;
     void sizeToggled(int index);
-    void rollGroup(DieLists &lists);
+    void rollGroup(DieOutput out);
 
     // A ticked size that takes part in a roll: its count and sides.
     struct Group {

@@ -1,6 +1,9 @@
 #include "dice/rollengine.h"
 
 #include <cmath>
+#include <limits>
+
+#include "platform/systemservices.h"
 
 namespace {
 // The whole part rounding down, written out: std::floor is a library call
@@ -9,6 +12,38 @@ inline qint64 floorOf(double x)
 {
     const auto i = qint64(x);
     return double(i) > x ? i - 1 : i;
+}
+
+// floor(s * r) + 1 for a die of s sides (s in single precision, exact for
+// every 16-bit value, as a double) and a fraction r: the product of two
+// single-precision values is exact in double.
+inline qint64 face(double sides, float r) { return floorOf(sides * double(r) + 1.0); }
+
+template <class Source> qint64 rerolled(Source &random)
+{
+    qint64 sum = 6;
+    qint64 value = 6;
+    while (value == 6) {
+        value = face(6.0, random.next());
+        sum += value;
+    }
+    return sum;
+}
+
+// Dice as die steps draw them, into `to`: a reseed from the clock before
+// each die, none before a re-roll. Compiled for the one generator the
+// program rolls with as well, whose calls then cost nothing.
+template <class Source> void drawDice(Source &random, qint16 sides, bool rerollSixes, qint32 *to, qsizetype n)
+{
+    const double s = double(float(sides));
+    for (qsizetype i = 0; i < n; ++i) {
+        random.reseedFromClock();
+        qint64 value = face(s, random.next());
+        if (rerollSixes && value == 6)
+            value = rerolled(random);
+        // A die, even a re-rolled six, stays far below 2^31 (platform/lines.h).
+        to[i] = qint32(value);
+    }
 }
 } // namespace
 
@@ -26,29 +61,29 @@ Verdict classify(qint64 value, const SuccessRule &rule)
     return v;
 }
 
+std::optional<SuccessRange> successRange(const SuccessRule &rule)
+{
+    if (!rule.target || (!rule.greater && !rule.less))
+        return std::nullopt;
+    constexpr qint64 any = std::numeric_limits<qint64>::max();
+    // As classify(): the "less" test runs last and has the last word.
+    if (rule.less)
+        return SuccessRange{-any, *rule.target};
+    return SuccessRange{*rule.target, any};
+}
+
 qint64 RollEngine::draw(qint16 sides)
 {
     m_random.reseedFromClock();
-    const float r = m_random.next();
-    // The product of two single-precision values is exact in double.
-    return floorOf(double(float(sides)) * double(r) + 1.0);
+    return face(double(float(sides)), m_random.next());
 }
 
 qint64 RollEngine::addRerolls(qint64 first)
 {
-    if (first != 6)
-        return first;
-    qint64 sum = 6;
-    qint64 value = 6;
-    while (value == 6) {
-        value = floorOf(6.0 * double(m_random.next()) + 1.0);
-        sum += value;
-    }
-    return sum;
+    return first == 6 ? rerolled(m_random) : first;
 }
 
-void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &out,
-                         bool rerollOnlySixSided)
+void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieOutput out, bool rerollOnlySixSided)
 {
     v.dieValue = draw(v.dieSides);
     if (v.dieValue == 6 && ctx.rerollTicked() && (!rerollOnlySixSided || v.dieSides == 6))
@@ -71,15 +106,50 @@ void RollEngine::dieStep(RollerVariables &v, const DieContext &ctx, DieLists &ou
     }
 }
 
-void RollEngine::batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieLists &out)
+qint64 RollEngine::dieSteps(RollerVariables &v, qint64 count, const DieContext &ctx, DieOutput out,
+                            bool rerollOnlySixSided)
+{
+    if (count < 1)
+        return 0;
+    // The controls are read once: a roll runs to its end without yielding,
+    // so no click or key can change them between two dice.
+    const bool rerollSixes = ctx.rerollTicked() && (!rerollOnlySixSided || v.dieSides == 6);
+    const std::optional<SuccessRange> sorted =
+        ctx.successTicked() ? successRange(ctx.successRule()) : std::nullopt;
+    auto *mixing = dynamic_cast<MixingRandom *>(&m_random);
+    qint64 sum = 0;
+    out.results.appendNumbers(count, [&](qint32 *to, qsizetype n) {
+        if (mixing)
+            drawDice(*mixing, v.dieSides, rerollSixes, to, n);
+        else
+            drawDice(m_random, v.dieSides, rerollSixes, to, n);
+        for (qsizetype i = 0; i < n; ++i)
+            sum += to[i];
+        v.dieValue = to[n - 1];
+        if (sorted) {
+            for (qsizetype i = 0; i < n; ++i) {
+                if (to[i] >= sorted->lowest && to[i] <= sorted->highest) {
+                    out.successes.addNumber(to[i]);
+                    v.successes += 1;
+                } else {
+                    out.failures.addNumber(to[i]);
+                }
+            }
+        }
+    });
+    v.rollSum += sum;
+    v.diceDone += count;
+    return sum;
+}
+
+void RollEngine::batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieOutput out)
 {
     v.rollSum = 0;
     v.diceDone = 0;
     v.diceToRoll = count;
     v.diceTotal += v.diceToRoll;
     // A negative count (which no count box accepts) rolls nothing.
-    while (v.diceDone < v.diceToRoll)
-        dieStep(v, ctx, out);
+    dieSteps(v, v.diceToRoll, ctx, out);
 }
 
 qint64 reapplyModifier(RollerVariables &v, qint64 shownTotal)

@@ -2,7 +2,7 @@
 // The roll engine shared by both rollers: the roller variables, the draw of
 // one die, the re-roll of sixes, the die step with its success sorting, and
 // the running total. No widgets: a roller hands in what its controls say
-// through DieContext and gets the new list lines back in DieLists.
+// through DieContext and gets the new list lines back in a DieOutput.
 //
 // Counters, sums and totals are 64-bit, so no session is long enough and no
 // roll big enough to overflow them; what the user types stays 16-bit.
@@ -51,15 +51,29 @@ protected:
     ~DieContext() = default;
 };
 
-// Lines a roll adds to the results, success and failure lists, in order.
+// Where a roll's lines go, in order: the results, success and failure lists.
+struct DieOutput {
+    Lines &results, &successes, &failures;
+};
+
+// Lines of a roll kept apart from any list.
 struct DieLists {
     Lines results, successes, failures;
+    operator DieOutput() { return {results, successes, failures}; }
 };
 
 enum class Verdict { None, Success, Failure };
 
 // A die equal to the target succeeds under either sense.
 Verdict classify(qint64 value, const SuccessRule &rule);
+
+// The values that succeed under a rule, from lowest to highest: what
+// classify() calls a success, everything else a failure; none when it sorts
+// no die at all.
+struct SuccessRange {
+    qint64 lowest, highest;
+};
+std::optional<SuccessRange> successRange(const SuccessRule &rule);
 
 class RollEngine {
 public:
@@ -73,12 +87,16 @@ public:
 
     // One die: draw, re-roll sixes (when the box is ticked and, for a roller
     // that asks for it, only on six-sided dice), count, list and sort it.
-    void dieStep(RollerVariables &v, const DieContext &ctx, DieLists &out,
-                 bool rerollOnlySixSided = false);
+    void dieStep(RollerVariables &v, const DieContext &ctx, DieOutput out, bool rerollOnlySixSided = false);
+
+    // `count` die steps of dieSides (none for a count below 1), the same dice
+    // as that many dieStep calls; their sum.
+    qint64 dieSteps(RollerVariables &v, qint64 count, const DieContext &ctx, DieOutput out,
+                    bool rerollOnlySixSided = false);
 
     // The single-size batch: `count` dice of dieSides, counted into
     // diceTotal before the first die.
-    void batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieLists &out);
+    void batch(RollerVariables &v, qint16 count, const DieContext &ctx, DieOutput out);
 
 private:
     RandomSource &m_random;

@@ -169,11 +169,13 @@ bool RollerWindow::roomFor(qint64 lines, qint64 dice)
     return false;
 }
 
-void RollerWindow::listRoll(const DieLists &lists)
+void RollerWindow::rollIntoLists(qint64 lines, const std::function<void(DieOutput)> &roll)
 {
-    lstResults->append(lists.results);
+    m_sorted.successes.clear(LineModel::keptBlocks);
+    m_sorted.failures.clear(LineModel::keptBlocks);
+    lstResults->appendWritten(lines, [&](Lines &results) { roll({results, m_sorted.successes, m_sorted.failures}); });
     if (chkSuccess->isChecked())
-        m_shell.successPanel().addDice(lists.successes, lists.failures);
+        m_shell.successPanel().addDice(m_sorted.successes, m_sorted.failures);
 }
 
 void RollerWindow::totalAndSummary()

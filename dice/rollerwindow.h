@@ -75,9 +75,10 @@ protected:
     // on, up to `dice` to each of the success and failure lists fits in
     // them; otherwise says so and returns false, before any die is drawn.
     bool roomFor(qint64 lines, qint64 dice);
-    // The dice of a roll into the results list and, with the success test on,
-    // into the success and failure lists.
-    void listRoll(const DieLists &lists);
+    // A roll that adds `lines` lines: `roll` writes them straight into the
+    // results list, and the dice it sorts go on to the success and failure
+    // lists while the success test is on.
+    void rollIntoLists(qint64 lines, const std::function<void(DieOutput)> &roll);
     // The running total, then the summary when the success test is on.
     void totalAndSummary();
 
@@ -86,6 +87,9 @@ protected:
     Shell &m_shell;
     RollerVariables m_roll;
     RollEngine m_engine;
+    // A roll's successes and failures before they are listed; their storage
+    // serves roll after roll.
+    DieLists m_sorted;
     TextBox *txtBonus;
     FigureLabel *txtTotal;
     QCheckBox *chkSixes, *chkSuccess;

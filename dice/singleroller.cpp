@@ -134,9 +134,7 @@ void SingleRoller::roll()
     const qint64 dice = std::max<qint16>(*count, 0);
     if (!roomFor(dice, dice))
         return;
-    DieLists lists;
-    m_engine.batch(m_roll, *count, *this, lists);
-    listRoll(lists);
+    rollIntoLists(dice, [&](DieOutput out) { m_engine.batch(m_roll, *count, *this, out); });
     totalAndSummary();
 }
 

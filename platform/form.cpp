@@ -49,6 +49,13 @@ QMdiSubWindow *Form::openAsChild(QMdiArea *workspace, ChildFrame frame)
         flags |= Qt::FramelessWindowHint;
     auto *sub = new QMdiSubWindow(workspace, flags);
     sub->setWidget(this);
+    // Seen before the child window's own filter (the last one installed
+    // runs first): see eventFilter().
+    installEventFilter(this);
+    // The form paints its own background, the child window's colour, so
+    // that a control changing inside it does not repaint the child window's
+    // title bar and frame underneath.
+    setAutoFillBackground(true);
     sub->setWindowTitle(windowTitle());
     sub->setWindowIcon(windowIcon());
     workspace->addSubWindow(sub);
@@ -63,6 +70,17 @@ QMdiSubWindow *Form::openAsChild(QMdiArea *workspace, ChildFrame frame)
         sub->resize(outer);
     }
     return sub;
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *e)
+{
+    // A control whose size may follow its text asks its form to lay out again
+    // at every new text (a label's caption, a summary). A form of fixed size
+    // without a layout has nothing to lay out, but the child window would
+    // work out its size limits afresh each time.
+    if (watched == this && e->type() == QEvent::LayoutRequest && !layout() && minimumSize() == maximumSize())
+        return true;
+    return QWidget::eventFilter(watched, e);
 }
 
 void Form::standAlone(bool closeBox, Stacking stacking)

@@ -92,6 +92,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     // What a close from outside (the window manager, a close box) does: the
     // window's own way out. It unloads the window unless overridden; a window
     // that only hides or asks first leaves itself loaded.

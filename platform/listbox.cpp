@@ -1,6 +1,7 @@
 #include "platform/listbox.h"
 
 #include <QAccessible>
+#include <QCache>
 #include <QCursor>
 #include <QPainter>
 #include <QPaintEvent>
@@ -32,18 +33,51 @@ void LineModel::append(const Lines &lines)
     endInsertRows();
 }
 
+void LineModel::appendWritten(qsizetype lines, const std::function<void(Lines &)> &write)
+{
+    const qsizetype first = m_lines.size();
+    if (lines > 0)
+        beginInsertRows({}, int(first), int(first + lines) - 1);
+    write(m_lines);
+    if (m_lines.size() != first + qMax<qsizetype>(lines, 0))
+        qFatal("LineModel: %lld lines written where %lld were announced", qlonglong(m_lines.size() - first),
+               qlonglong(lines));
+    if (lines > 0)
+        endInsertRows();
+}
+
 void LineModel::clear()
 {
     beginResetModel();
-    m_lines.clear();
+    // The storage of the biggest roll's lines stays (229,390 lines, in four
+    // blocks: 1 MiB at most): a roll right after Clear Results then writes
+    // into memory already in use, not into fresh pages the system must
+    // first hand out one by one. Longer lists give the rest back.
+    m_lines.clear(keptBlocks);
     endResetModel();
 }
 
 namespace {
-// Every row as wide as the widest line.
+// A row as the style drew it: its text, size and state.
+struct RowKey {
+    QString text;
+    QSize size;
+    int state;
+    int colours;
+    bool operator==(const RowKey &o) const = default;
+};
+size_t qHash(const RowKey &k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.text, k.size.width(), k.size.height(), k.state, k.colours);
+}
+
+// Every row as wide as the widest line. A row in its plain state (neither
+// selected nor focused nor under the mouse) is drawn by the style once for
+// its text and then copied: the style lays out and shapes a row's text five
+// times over whenever it draws it, and a roll repaints every row in view.
 class WidestDelegate final : public QStyledItemDelegate {
 public:
-    WidestDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list) {}
+    WidestDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list), m_rows(256 * 1024) {}
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
@@ -52,8 +86,42 @@ public:
         return s;
     }
 
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        constexpr QStyle::State marked =
+            QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
+        // The copy stands on what the viewport shows under the rows.
+        const QWidget *viewport = m_list->viewport();
+        const QBrush under = viewport->palette().brush(viewport->backgroundRole());
+        if ((option.state & marked) || under.style() != Qt::SolidPattern || !under.isOpaque()
+            || painter->device()->devicePixelRatio() != 1.0 || option.rect.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const RowKey key{index.data(Qt::DisplayRole).toString(), option.rect.size(), int(option.state),
+                         int(option.palette.currentColorGroup())};
+        if (const QPixmap *row = m_rows.object(key)) {
+            painter->drawPixmap(option.rect.topLeft(), *row);
+            return;
+        }
+        QPixmap row(option.rect.size());
+        row.fill(under.color());
+        {
+            QPainter p(&row);
+            QStyleOptionViewItem at = option;
+            at.rect.moveTo(0, 0);
+            QStyledItemDelegate::paint(&p, at, index);
+        }
+        painter->drawPixmap(option.rect.topLeft(), row);
+        m_rows.insert(key, new QPixmap(row), qsizetype(row.width()) * row.height() * 4);
+    }
+
+    // The font, the colours or the style changed: every row looks different.
+    void forgetRows() { m_rows.clear(); }
+
 private:
     ListBox *m_list;
+    mutable QCache<RowKey, QPixmap> m_rows; // costs in bytes
 };
 
 // Far enough outside any viewport, and far from int's ends.
@@ -82,6 +150,14 @@ void ListBox::append(const Lines &lines)
         scrollTo(m_model.index(first), PositionAtTop);
 }
 
+void ListBox::appendWritten(qsizetype lines, const std::function<void(Lines &)> &write)
+{
+    const int first = count();
+    m_model.appendWritten(lines, write);
+    if (lines > 0)
+        scrollTo(m_model.index(first), PositionAtTop);
+}
+
 void ListBox::clear() { m_model.clear(); }
 
 int ListBox::count() const { return m_model.rowCount(); }
@@ -91,15 +167,19 @@ QString ListBox::line(int row) const { return m_model.lines().at(row); }
 void ListBox::setWidestLines(const QStringList &lines)
 {
     m_widest = lines;
+    m_widestWidth = -1;
+    m_rowSize = {};
     doItemsLayout();
 }
 
 int ListBox::widestLineWidth() const
 {
-    int w = 0;
-    for (const QString &line : m_widest)
-        w = std::max(w, fontMetrics().horizontalAdvance(line));
-    return w;
+    if (m_widestWidth < 0) {
+        m_widestWidth = 0;
+        for (const QString &line : m_widest)
+            m_widestWidth = std::max(m_widestWidth, fontMetrics().horizontalAdvance(line));
+    }
+    return m_widestWidth;
 }
 
 int ListBox::neededWidth() const
@@ -109,6 +189,13 @@ int ListBox::neededWidth() const
 }
 
 QSize ListBox::rowSize() const
+{
+    if (!m_rowSize.isValid())
+        m_rowSize = measureRowSize();
+    return m_rowSize;
+}
+
+QSize ListBox::measureRowSize() const
 {
     // Every row has the first one's height; without rows, a number's.
     QStyleOptionViewItem option;
@@ -188,6 +275,8 @@ void ListBox::scrollContentsBy(int dx, int dy)
 
 void ListBox::rowsInserted(const QModelIndex &parent, int start, int end)
 {
+    if (start == 0)
+        m_rowSize = {}; // a new first row
     QAbstractItemView::rowsInserted(parent, start, end);
     updateGeometries();
     viewport()->update();
@@ -201,11 +290,24 @@ void ListBox::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end
 
 void ListBox::reset()
 {
+    m_rowSize = {};
     QAbstractItemView::reset();
     updateGeometries();
 }
 
 void ListBox::resizeEvent(QResizeEvent *e) { QAbstractItemView::resizeEvent(e); }
+
+void ListBox::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        m_widestWidth = -1;
+        m_rowSize = {};
+    }
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange || e->type() == QEvent::PaletteChange
+        || e->type() == QEvent::LayoutDirectionChange)
+        static_cast<WidestDelegate *>(itemDelegate())->forgetRows();
+    QListView::changeEvent(e);
+}
 
 void ListBox::paintEvent(QPaintEvent *e)
 {

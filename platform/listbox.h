@@ -13,6 +13,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <functional>
 
 #include "platform/lines.h"
 
@@ -23,8 +24,13 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     void append(const Lines &lines);
+    // Appends the `lines` lines that `write` adds to the end of the stored
+    // lines, where they are written once rather than copied from elsewhere.
+    void appendWritten(qsizetype lines, const std::function<void(Lines &)> &write);
     void clear();
     const Lines &lines() const { return m_lines; }
+    // Storage blocks a list keeps when it is cleared.
+    static constexpr qsizetype keptBlocks = 4;
 
 private:
     Lines m_lines;
@@ -34,7 +40,7 @@ class ListBox final : public QListView {
     Q_OBJECT
 public:
     // The most lines a list holds. A line of dice costs 4 bytes, one of the
-    // multiple roller's groups of single dice about 21 (bench/rollbench), so
+    // multiple roller's groups of single dice about 14 (bench/rollbench), so
     // the three lists a roll fills (results, successes, failures) stay under
     // about 1 GB even then, and take about 0.4 GB for dice alone.
     static constexpr qint64 defaultMostLines = 30'000'000;
@@ -42,6 +48,9 @@ public:
     explicit ListBox(QWidget *parent = nullptr);
 
     void append(const Lines &lines);
+    // Appends as LineModel::appendWritten does; `write` runs even when it is
+    // to add no line.
+    void appendWritten(qsizetype lines, const std::function<void(Lines &)> &write);
     void clear();
     int count() const;
     QString line(int row) const;
@@ -79,10 +88,14 @@ protected:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     QSize viewportSizeHint() const override;
+    void changeEvent(QEvent *e) override;
 
 private:
-    // The one size of every row.
+    // The one size of every row, worked out once: the delegate lays out and
+    // shapes text for it, and every painted row asks for it. It changes
+    // only with the font, the style, the widest lines and the first row.
     QSize rowSize() const;
+    QSize measureRowSize() const;
     // Rows wholly in view, at least one.
     int rowsInView() const;
     int topRow() const;
@@ -91,5 +104,7 @@ private:
 
     LineModel m_model;
     QStringList m_widest;
+    mutable QSize m_rowSize;       // invalid until measured
+    mutable int m_widestWidth = -1; // -1 until measured
     qint64 m_mostLines = defaultMostLines;
 };

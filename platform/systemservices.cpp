@@ -26,46 +26,6 @@ QDateTime SystemClock::now() const
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offsetSeconds);
 }
 
-qint64 SystemClock::ticks() const
-{
-    // The coarse monotonic clock: a few nanoseconds to read, against twenty
-    // for the fine one, and a roll reads it for every die. The reseed mixes
-    // the old state in, so dice differ while it has not moved.
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-namespace {
-constexpr quint64 golden = 0x9E3779B97F4A7C15ull;
-
-quint64 mix64(quint64 z)
-{
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-} // namespace
-
-MixingRandom::MixingRandom(const Clock &clock, quint64 initialState)
-    : m_clock(clock), m_state(mix64(initialState))
-{
-}
-
-void MixingRandom::reseedFromClock()
-{
-    // The old state stays in the mix, so a clock that has not moved still
-    // leads to a new state.
-    m_state = mix64(m_state ^ mix64(quint64(m_clock.ticks()) + golden));
-}
-
-float MixingRandom::next()
-{
-    m_state += golden;
-    // 24 bits: every fraction k / 2^24 is exact in single precision and < 1.
-    return float(mix64(m_state) >> 40) * (1.0f / 16777216.0f);
-}
-
 namespace {
 QString boxTitle(const QString &title)
 {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,16 @@ struct ca_context;
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override;
-    qint64 ticks() const override;
+    qint64 ticks() const override { return coarseTicks(); }
+    // The coarse monotonic clock: a few nanoseconds to read, against twenty
+    // for the fine one, and a roll reads it for every die. The reseed mixes
+    // the old state in, so dice differ while it has not moved.
+    static qint64 coarseTicks()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
 
 private:
     // The local time's offset from UTC, asked of the system once a minute:
@@ -33,14 +43,41 @@ private:
 // here rather than taken from <random>: a roll reseeds before every die, and
 // seeding a standard engine (mt19937 fills 624 words) would cost more than
 // the die itself; SplitMix64 mixes a seed into its state in a few cycles.
+//
+// Written out here, so that a roll that knows it has this generator draws
+// its dice without a call per die: a roll of 32,767 dice spent more on the
+// calls than on the mixing.
 class MixingRandom final : public RandomSource {
 public:
-    MixingRandom(const Clock &clock, quint64 initialState);
-    void reseedFromClock() override;
-    float next() override;
+    MixingRandom(const Clock &clock, quint64 initialState)
+        : m_clock(clock), m_systemClock(dynamic_cast<const SystemClock *>(&clock)), m_state(mix(initialState))
+    {
+    }
+    void reseedFromClock() override
+    {
+        // The old state stays in the mix, so a clock that has not moved
+        // still leads to a new state.
+        const qint64 ticks = m_systemClock ? SystemClock::coarseTicks() : m_clock.ticks();
+        m_state = mix(m_state ^ mix(quint64(ticks) + golden));
+    }
+    float next() override
+    {
+        m_state += golden;
+        // 24 bits: every fraction k / 2^24 is exact in single precision and < 1.
+        return float(mix(m_state) >> 40) * (1.0f / 16777216.0f);
+    }
 
 private:
+    static constexpr quint64 golden = 0x9E3779B97F4A7C15ull;
+    static quint64 mix(quint64 z)
+    {
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
     const Clock &m_clock;
+    const bool m_systemClock; // read without a call
     quint64 m_state;
 };
 

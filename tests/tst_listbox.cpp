@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -49,12 +50,16 @@ class TestListBox : public QObject {
 
 private Q_SLOTS:
     void linesAcrossBlocks();
+    void textsAcrossBlocks();
+    void linesWrittenInPlace();
     void keysMoveWithin_data();
     void keysMoveWithin();
     void tabLeaves();
     void clickSelectsRow();
     void newLinesScrolledToTop();
     void clearEmptiesAndScrollsBack();
+    void rowsFollowFontAndWidestLines();
+    void rowsLookAsTheStyleDrawsThem();
     void seenAsListOfItems();
 };
 
@@ -79,6 +84,77 @@ void TestListBox::linesAcrossBlocks()
     QVERIFY(all.isEmpty());
     all.addNumber(4);
     QCOMPARE(all.at(0), QStringLiteral("4"));
+}
+
+// Text lines kept in blocks too: many of them, some of several bytes a
+// character, each found whole where it was added, also after appending and
+// after a clear.
+void TestListBox::textsAcrossBlocks()
+{
+    Lines part;
+    QStringList texts;
+    for (int i = 0; i < 3000; ++i) {
+        texts << QStringLiteral("** %1 d%2 **").arg(i).arg(i % 97) + QString(i % 13, u'\u00e9');
+        part.addText(texts.last());
+        part.addNumber(i);
+    }
+    Lines all;
+    all.addNumber(-1);
+    all.append(part);
+    all.append(part);
+    QCOMPARE(all.size(), 1 + 2 * 6000);
+    for (int copy = 0; copy < 2; ++copy) {
+        for (int i = 0; i < 3000; ++i) {
+            const qsizetype row = 1 + copy * 6000 + 2 * i;
+            if (all.at(row) != texts[i] || all.at(row + 1) != QString::number(i))
+                QFAIL(qPrintable(QStringLiteral("rows %1 and %2: %3, %4").arg(row).arg(row + 1).arg(all.at(row), all.at(row + 1))));
+        }
+    }
+    all.clear(1);
+    all.addText(QStringLiteral("Total - 3"));
+    all.addNumber(3);
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(all.at(0), QStringLiteral("Total - 3"));
+    QCOMPARE(all.at(1), QStringLiteral("3"));
+}
+
+// Lines written straight into the list: there as written, the first of them
+// in view; after Clear Results only what is written next.
+void TestListBox::linesWrittenInPlace()
+{
+    Fixture f;
+    bool wrote = false;
+    f.list->appendWritten(0, [&](Lines &) { wrote = true; });
+    QVERIFY(wrote);
+    QCOMPARE(f.list->count(), 100);
+
+    f.list->appendWritten(70003, [](Lines &l) {
+        l.addText(QStringLiteral("** 70000 d6 **"));
+        qint32 next = 1;
+        l.appendNumbers(70000, [&](qint32 *to, qsizetype n) {
+            for (qsizetype i = 0; i < n; ++i)
+                to[i] = next++;
+        });
+        l.addText(QStringLiteral("Total - 7"));
+        l.addText(QString());
+    });
+    QCOMPARE(f.list->count(), 70103);
+    QCOMPARE(f.topRow(), 100);
+    const QList<QPair<int, QString>> expected{{99, "100"},      {100, "** 70000 d6 **"}, {101, "1"},
+                                              {65536, "65436"}, {70100, "70000"},       {70101, "Total - 7"},
+                                              {70102, ""}};
+    for (const auto &[row, text] : expected)
+        QCOMPARE(f.list->line(row), text);
+
+    f.list->clear();
+    f.list->appendWritten(2, [](Lines &l) {
+        l.addNumber(9);
+        l.addText(QStringLiteral("Total - 9"));
+    });
+    QCOMPARE(f.list->count(), 2);
+    QCOMPARE(f.list->line(0), QStringLiteral("9"));
+    QCOMPARE(f.list->line(1), QStringLiteral("Total - 9"));
+    QCOMPARE(f.topRow(), 0);
 }
 
 void TestListBox::keysMoveWithin_data()
@@ -158,6 +234,61 @@ void TestListBox::clearEmptiesAndScrollsBack()
     f.list->append(numbers(7, 1));
     QCOMPARE(f.topRow(), 0);
     QCOMPARE(f.list->line(0), QStringLiteral("7"));
+}
+
+// Rows are measured once, and again whenever what they are measured from
+// changes: the font, the widest lines.
+void TestListBox::rowsFollowFontAndWidestLines()
+{
+    Fixture f;
+    const QModelIndex first = f.list->model()->index(0, 0);
+    const QSize before = f.list->visualRect(first).size();
+    QCOMPARE(f.list->indexAt(QPoint(1, before.height() * 3 / 2)).row(), 1);
+
+    QFont big = f.list->font();
+    big.setPointSizeF(big.pointSizeF() * 3);
+    f.list->setFont(big);
+    const int tall = f.list->visualRect(first).height();
+    QVERIFY2(tall > 2 * before.height(), qPrintable(QStringLiteral("%1 after %2").arg(tall).arg(before.height())));
+    QCOMPARE(f.list->indexAt(QPoint(1, before.height() * 3 / 2)).row(), 0);
+    QCOMPARE(f.list->visualRect(f.list->model()->index(1, 0)).top(), tall);
+
+    const QString widest(40, u'8');
+    f.list->setWidestLines({widest});
+    QVERIFY(f.list->visualRect(first).width() > f.list->fontMetrics().horizontalAdvance(widest));
+    QVERIFY(f.list->horizontalScrollBar()->maximum() > 0);
+}
+
+// Rows are drawn once and then copied: the copies look as the style draws
+// the rows, in every state and after the colours change.
+void TestListBox::rowsLookAsTheStyleDrawsThem()
+{
+    Fixture f;
+    f.after->setFocus();
+    Lines more;
+    more.addText(QStringLiteral("** 3 d6 **"));
+    more.append(numbers(4, 3));
+    more.addText(QStringLiteral("Total - 15"));
+    f.list->append(more);
+    f.list->scrollTo(f.list->model()->index(98, 0), QAbstractItemView::PositionAtTop);
+    QAbstractItemDelegate *own = f.list->itemDelegate();
+    QStyledItemDelegate style;
+    const auto shownBy = [&](QAbstractItemDelegate *d) {
+        f.list->setItemDelegate(d);
+        return f.list->viewport()->grab().toImage();
+    };
+    const auto check = [&] {
+        const QImage expected = shownBy(&style);
+        QCOMPARE(shownBy(own), expected); // drawn, then copied
+        QCOMPARE(shownBy(own), expected); // from the copies
+    };
+    check();
+    f.list->selectionModel()->select(f.list->model()->index(100, 0), QItemSelectionModel::Select);
+    check();
+    QPalette red = f.list->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    f.list->setPalette(red);
+    check();
 }
 
 void TestListBox::seenAsListOfItems()

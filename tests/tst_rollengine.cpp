@@ -5,6 +5,7 @@
 
 #include "fakes/fakeservices.h"
 #include "dice/rollengine.h"
+#include "platform/systemservices.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ private slots:
     void batchCountsAndLists();
     void batchOfNothing_data();
     void batchOfNothing();
+    void seededDiceUnchanged_data();
+    void seededDiceUnchanged();
+    void rolledAsDieByDie_data();
+    void rolledAsDieByDie();
     void classify_data();
     void classify();
     void successSorting_data();
@@ -248,6 +253,130 @@ void TestRollEngine::batchOfNothing()
     QCOMPARE(v.diceDone, 0);
     QCOMPARE(random.reseeds, 0);
     QCOMPARE(random.draws, 0);
+}
+
+void TestRollEngine::seededDiceUnchanged_data()
+{
+    QTest::addColumn<qint64>("tickStep");
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<QStringList>("dice");
+
+    // The generator seeded with 42, sixes re-rolled, as the program drew
+    // them: a change to the draw must not change the dice.
+    QTest::newRow("d6, clock standing still")
+        << qint64(0) << 6 << QStringList{"3", "4", "1", "1", "2", "5", "2", "1", "7", "4", "2", "5"};
+    QTest::newRow("d32767, clock standing still")
+        << qint64(0) << 32767
+        << QStringList{"13038", "16871", "927",   "272",   "8427",  "23651",
+                       "7805",  "4026",  "27394", "14817", "17144", "28324"};
+    QTest::newRow("d6, clock ticking")
+        << qint64(137) << 6 << QStringList{"3", "4", "2", "4", "10", "5", "2", "2", "1", "3", "3", "5"};
+    QTest::newRow("d32767, clock ticking")
+        << qint64(137) << 32767
+        << QStringList{"13038", "19106", "8009", "19006", "31348", "3257",
+                       "9119",  "7514",  "19062", "434",  "14418", "29120"};
+}
+
+// Both ways of rolling: a batch, and die step after die step.
+void TestRollEngine::seededDiceUnchanged()
+{
+    QFETCH(qint64, tickStep);
+    QFETCH(int, sides);
+    QFETCH(QStringList, dice);
+    FakeContext ctx;
+    ctx.reroll = true;
+    for (bool dieByDie : {false, true}) {
+        FakeClock clock;
+        clock.setTickStep(tickStep);
+        MixingRandom random(clock, 42);
+        RollEngine engine(random);
+        RollerVariables v;
+        v.dieSides = qint16(sides);
+        DieLists out;
+        if (dieByDie) {
+            for (int i = 0; i < dice.size(); ++i)
+                engine.dieStep(v, ctx, out);
+        } else {
+            engine.batch(v, qint16(dice.size()), ctx, out);
+        }
+        QCOMPARE(texts(out.results), dice);
+    }
+}
+
+void TestRollEngine::rolledAsDieByDie_data()
+{
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<bool>("reroll");
+    QTest::addColumn<bool>("onlySixSided");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<std::optional<qint16>>("target");
+    QTest::addColumn<bool>("greater");
+    QTest::addColumn<bool>("less");
+    QTest::addColumn<qint64>("tickStep");
+
+    using T = std::optional<qint16>;
+    QTest::newRow("d6 re-rolled, greater than 4")
+        << 6 << true << false << true << T(4) << true << false << qint64(0);
+    QTest::newRow("d6 re-rolled, less than 3, ticking clock")
+        << 6 << true << true << true << T(3) << false << true << qint64(137);
+    QTest::newRow("d8, sixes re-rolled") << 8 << true << false << false << T() << true << false << qint64(0);
+    QTest::newRow("d8, only six-sided dice re-rolled")
+        << 8 << true << true << true << T(5) << true << false << qint64(0);
+    QTest::newRow("d100, no target") << 100 << false << false << true << T() << true << false << qint64(137);
+    QTest::newRow("d2, less than a negative target")
+        << 2 << false << false << true << T(-5) << false << true << qint64(0);
+    QTest::newRow("d20, both senses: less decides")
+        << 20 << false << false << true << T(11) << true << true << qint64(0);
+    QTest::newRow("d20, neither sense: no die sorted")
+        << 20 << false << false << true << T(11) << false << false << qint64(0);
+}
+
+// Many dice at once are the very dice, counts and sorting of as many die
+// steps; 200,000 dice fill several storage blocks.
+void TestRollEngine::rolledAsDieByDie()
+{
+    QFETCH(int, sides);
+    QFETCH(bool, reroll);
+    QFETCH(bool, onlySixSided);
+    QFETCH(bool, success);
+    QFETCH(std::optional<qint16>, target);
+    QFETCH(bool, greater);
+    QFETCH(bool, less);
+    QFETCH(qint64, tickStep);
+    constexpr qint64 count = 200000;
+    FakeContext ctx;
+    ctx.reroll = reroll;
+    ctx.success = success;
+    ctx.rule = SuccessRule{target, greater, less};
+
+    FakeClock oneClock, otherClock;
+    oneClock.setTickStep(tickStep);
+    otherClock.setTickStep(tickStep);
+    MixingRandom one(oneClock, 7), other(otherClock, 7);
+    RollEngine byDie(one), atOnce(other);
+    RollerVariables a, b;
+    a.dieSides = b.dieSides = qint16(sides);
+    a.rollSum = b.rollSum = 5;
+    DieLists da, db;
+    for (qint64 i = 0; i < count; ++i)
+        byDie.dieStep(a, ctx, da, onlySixSided);
+    const qint64 sum = atOnce.dieSteps(b, count, ctx, db, onlySixSided);
+
+    QCOMPARE(sum, a.rollSum - 5);
+    QCOMPARE(b.rollSum, a.rollSum);
+    QCOMPARE(b.diceDone, a.diceDone);
+    QCOMPARE(b.dieValue, a.dieValue);
+    QCOMPARE(b.successes, a.successes);
+    QCOMPARE(db.results.size(), count);
+    for (const auto &[x, y] : {std::pair{&da.results, &db.results}, {&da.successes, &db.successes},
+                               {&da.failures, &db.failures}}) {
+        QCOMPARE(y->size(), x->size());
+        for (qsizetype i = 0; i < x->size(); ++i)
+            if (x->at(i) != y->at(i))
+                QFAIL(qPrintable(QStringLiteral("line %1: %2, not %3").arg(i).arg(y->at(i), x->at(i))));
+    }
+    // The same generator state after both: the next die agrees as well.
+    QCOMPARE(atOnce.draw(qint16(sides)), byDie.draw(qint16(sides)));
 }
 
 void TestRollEngine::classify_data()
