@@ -10,11 +10,11 @@
 #include "dice/multiroller.h"
 #include "dice/singleroller.h"
 #include "platform/appicon.h"
-#include "platform/controls.h"
-#include "platform/menus.h"
+#include "ui/controls.h"
+#include "ui/menus.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/workspacegrowth.h"
+#include "ui/workspacegrowth.h"
 #include "success/successwindow.h"
 
 namespace {

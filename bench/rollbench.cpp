@@ -66,7 +66,7 @@
 
 #include "app/mainwindow.h"
 #include "dice/multiroller.h"
-#include "platform/listbox.h"
+#include "ui/listbox.h"
 #include "platform/systemservices.h"
 #include "fakes/fakeservices.h"
 

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
-#include "platform/accessibility.h"
-#include "platform/controls.h"
+#include "ui/accessibility.h"
+#include "ui/controls.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "roles/sharedstate.h"

@@ -8,7 +8,7 @@
 // the player was in when it goes.
 
 #include "clock/bounce.h"
-#include "platform/form.h"
+#include "ui/form.h"
 
 class ClickLabel;
 class Shell;

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "clock/alarmtime.h"
-#include "platform/controls.h"
+#include "ui/controls.h"
 #include "platform/services.h"
 #include "roles/sharedstate.h"
 #include "roles/shell.h"

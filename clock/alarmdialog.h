@@ -4,7 +4,7 @@
 // message and arms the one-shot alarm. Cancel only hides the dialog, and so
 // does a close from the window manager.
 
-#include "platform/form.h"
+#include "ui/form.h"
 
 class QComboBox;
 class QRadioButton;

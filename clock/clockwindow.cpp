@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#include "platform/controls.h"
+#include "ui/controls.h"
 #include "platform/services.h"
 #include "platform/textservices.h"
 #include "platform/twips.h"

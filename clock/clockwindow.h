@@ -4,7 +4,7 @@
 // minute. It stands under the roller in use, as wide as it, and never keeps
 // the keyboard focus.
 
-#include "platform/form.h"
+#include "ui/form.h"
 #include "roles/clockpanel.h"
 
 class QGroupBox;

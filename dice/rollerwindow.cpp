@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "dice/modifier.h"
-#include "platform/accessibility.h"
-#include "platform/listbox.h"
+#include "ui/accessibility.h"
+#include "ui/listbox.h"
 #include "platform/appicon.h"
 #include "platform/services.h"
 #include "roles/sharedstate.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "dice/rollengine.h"
-#include "platform/controls.h"
-#include "platform/entryrules.h"
-#include "platform/form.h"
+#include "ui/controls.h"
+#include "ui/entryrules.h"
+#include "ui/form.h"
 #include "roles/roller.h"
 
 class Announcer;

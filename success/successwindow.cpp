@@ -5,9 +5,9 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 
-#include "platform/controls.h"
-#include "platform/entryrules.h"
-#include "platform/listbox.h"
+#include "ui/controls.h"
+#include "ui/entryrules.h"
+#include "ui/listbox.h"
 #include "platform/services.h"
 #include "roles/roller.h"
 #include "roles/sharedstate.h"

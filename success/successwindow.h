@@ -4,7 +4,7 @@
 // reference, then only hidden, shown and moved; a close from outside unticks
 // the success box, as the player would to hide it.
 
-#include "platform/form.h"
+#include "ui/form.h"
 #include "roles/successpanel.h"
 
 class ListBox;

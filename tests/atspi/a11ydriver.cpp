@@ -26,7 +26,7 @@
 #include <tuple>
 
 #include "app/mainwindow.h"
-#include "platform/accessibility.h"
+#include "ui/accessibility.h"
 #include "fakes/fakeservices.h"
 
 namespace {

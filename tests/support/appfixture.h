@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
-#include "platform/listbox.h"
+#include "ui/listbox.h"
 #include "dice/rollerwindow.h"
 #include "success/successwindow.h"
 #include "fakes/fakeservices.h"

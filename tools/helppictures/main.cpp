@@ -43,7 +43,7 @@
 #include "help/callouts.h"
 #include "help/pages.h"
 #include "platform/appicon.h"
-#include "platform/listbox.h"
+#include "ui/listbox.h"
 #include "platform/twips.h"
 #include "fakes/fakeservices.h"
 #include "translations/translations.h"
