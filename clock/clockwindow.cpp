@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/controls.h"
+#include "ui/placement.h"
 #include "platform/services.h"
 #include "platform/textservices.h"
 #include "platform/twips.h"
@@ -60,9 +61,8 @@ void ClockWindow::placeUnderRoller()
 {
     m_tickTimer->start(1);
     const Form &roller = m_shell.roller().form();
-    const float left = roller.leftTwips(), top = roller.topTwips();
-    const float height = roller.heightTwips(), width = roller.widthTwips();
-    moveTwips(left, top + height + 5.0f, width, 852);
+    const TwipsPlace below = belowOf(roller);
+    moveTwips(below.left, below.top, roller.widthTwips(), 852);
 }
 
 void ClockWindow::resizeEvent(QResizeEvent *e)

@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/entryrules.h"
 #include "ui/listbox.h"
+#include "ui/placement.h"
 #include "platform/services.h"
 #include "roles/roller.h"
 #include "roles/sharedstate.h"
@@ -84,10 +85,7 @@ SuccessWindow *SuccessWindow::load(Shell &shell)
 void SuccessWindow::placeBesideRoller()
 {
     lstSuccess->clear();
-    const Form &roller = m_shell.roller().form();
-    // Single-precision sums: the window stands 5 twips right of the roller.
-    const float left = float(roller.widthTwips() + roller.leftTwips()) + 5.0f;
-    moveTwips(left, roller.topTwips());
+    moveTo(*this, besideOf(m_shell.roller().form()));
 }
 
 void SuccessWindow::showForTest()
