@@ -45,9 +45,9 @@ private:
     void layoutSummary();
 
     Shell &m_shell;
-    TextBox *txtTargetNum;
-    QRadioButton *optGreat, *optLess;
-    ListBox *lstSuccess, *lstFailure;
-    ClickLabel *txtSuccess, *lblRatio;
+    TextBox *m_targetBox;
+    QRadioButton *m_greaterOption, *m_lessOption;
+    ListBox *m_successList, *m_failureList;
+    ClickLabel *m_summaryLine, *m_ratioLine;
     QRect m_sentencePlace, m_ratioPlace; // as laid out
 };
