@@ -21,10 +21,17 @@ import westonsession  # noqa: E402
 
 RUN_SECONDS = 40
 
+# Under LeakSanitizer (the sanitized build), the leaks of Qt's Wayland client
+# and Mesa that leaks.supp names, with whole stacks to match them by: the
+# fast unwinder stops in libwayland, which keeps no frame pointers.
+suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "leaks.supp")
+lsan = ":".join(o for o in (os.environ.get("LSAN_OPTIONS"), "fast_unwind_on_malloc=0",
+                            "suppressions=" + suppressions, "print_suppressions=0") if o)
+
 session = westonsession.start()
 said_path = os.path.join(session.runtime, "driver.out")
 errors_path = os.path.join(session.runtime, "driver.err")
-driver = session.spawn([sys.argv[1]], env=session.env(QT_QPA_PLATFORM="wayland"),
+driver = session.spawn([sys.argv[1]], env=session.env(QT_QPA_PLATFORM="wayland", LSAN_OPTIONS=lsan),
                        stdout=open(said_path, "w"), stderr=open(errors_path, "w"))
 try:
     status = driver.wait(RUN_SECONDS)
