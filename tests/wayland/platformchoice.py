@@ -58,9 +58,7 @@ def run(name, seen, **env):
     while not seen(printed()):
         if program.poll() is not None or time.monotonic() > end:
             said = printed().strip()
-            if 'platform plugin "wayland"' in said:
-                session.fail("%s: Qt's Wayland platform plugin did not load: tools/setup installs qt6-wayland:\n%s"
-                             % (name, said))
+            session.check_plugin(said)
             session.fail("%s: the program %s%s" % (
                 name, "ended with status %s" % program.returncode if program.poll() is not None
                 else "was not seen in %d s" % WAIT_SECONDS, ":\n" + said[-3000:] if said else ""))

@@ -13,6 +13,7 @@ the way: a warning of Qt's (qt.qpa.wayland: ..., or any other) fails the
 test. So do a missing weston or Wayland plugin, each with its reason.
 """
 import os
+import signal
 import subprocess
 import sys
 
@@ -37,7 +38,7 @@ try:
     status = driver.wait(RUN_SECONDS)
 except subprocess.TimeoutExpired:
     status = None
-    os.killpg(driver.pid, 9)
+    os.killpg(driver.pid, signal.SIGKILL)
     driver.wait()
 with open(said_path, errors="replace") as f:
     said = f.read().strip()
@@ -46,8 +47,7 @@ with open(errors_path, errors="replace") as f:
 print(said, flush=True)
 report = "\nIts steps:\n%s%s" % (said or "(none)", "\nIt printed:\n" + printed if printed else "")
 
-if 'platform plugin "wayland"' in printed:
-    session.fail("Qt's Wayland platform plugin did not load: tools/setup installs qt6-wayland" + report)
+session.check_plugin(printed)
 if status is None:
     session.fail("the program did not end in %d s" % RUN_SECONDS + report)
 if status != 0:

@@ -27,14 +27,14 @@ class Session:
         self.children = []
         self.runtime = tempfile.mkdtemp(prefix="weston-")  # 0700, as XDG_RUNTIME_DIR must be
         self.x = None  # the X server's session, where one was asked for
+        self.log_path = os.path.join(self.runtime, "weston.log")
 
     def env(self, **more):
         """The program's environment: the compositor's socket, the X server's
         display where there is one, no platform named (more= names one)."""
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DEBUG")}
-        if self.x:
-            env = {k: v for k, v in self.x.env().items() if k != "QT_QPA_PLATFORM"}
+        env = self.x.env() if self.x else dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DEBUG") + (() if self.x else ("DISPLAY",)):
+            env.pop(name, None)
         env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=SOCKET, **more)
         return env
 
@@ -66,22 +66,38 @@ class Session:
         print("FAIL: " + message, flush=True)
         sys.exit(1)
 
+    def log(self):
+        """What weston has said so far."""
+        try:
+            with open(self.log_path, errors="replace") as f:
+                return f.read().strip()
+        except FileNotFoundError:
+            return ""
+
+    def check_plugin(self, printed):
+        """Fails with the reason where the program printed that Qt's Wayland
+        platform plugin is missing or could not reach weston."""
+        if 'Could not find the Qt platform plugin "wayland"' in printed:
+            self.fail("Qt's Wayland platform plugin is missing: tools/setup installs qt6-wayland:\n" + printed)
+        if 'Could not load the Qt platform plugin "wayland"' in printed:
+            self.fail("Qt's Wayland platform plugin could not reach weston:\n%s\nweston said:\n%s"
+                      % (printed, self.log()))
+
     def start_compositor(self):
         if not shutil.which("weston"):
             self.fail("weston is missing: tools/setup installs weston")
-        log_path = os.path.join(self.runtime, "weston.log")
         # No weston.ini of the user's; never idle, so the output keeps
         # drawing and the windows stay exposed.
         weston = self.spawn(["weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--no-config",
                              "--idle-time=0"],
-                            env=dict(self.env(), HOME=self.runtime), stdout=subprocess.DEVNULL,
-                            stderr=open(log_path, "w"))
+                            env=dict({k: v for k, v in os.environ.items() if k != "WAYLAND_DISPLAY"},
+                                     XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime),
+                            stdout=subprocess.DEVNULL, stderr=open(self.log_path, "w"))
         socket = os.path.join(self.runtime, SOCKET)
         end = time.monotonic() + STEP_SECONDS
         while not os.path.exists(socket):
             if weston.poll() is not None or time.monotonic() > end:
-                with open(log_path, errors="replace") as f:
-                    said = f.read().strip()
+                said = self.log()
                 self.fail("weston did not start (%s)%s" % (
                     "it ended with status %s" % weston.returncode if weston.poll() is not None
                     else "no socket in %d s" % STEP_SECONDS, ":\n" + said if said else ""))
