@@ -72,8 +72,9 @@ def run(name, seen, **env):
 # What a player gets without naming a platform.
 printed, windows = run("default", lambda printed: x_windows() or "wl_display" in printed)
 if "wl_display" in printed:
+    said = "\n".join(line for line in printed.splitlines() if not line.startswith("["))
     session.fail("default: the program came up on Wayland where an X server stood beside the compositor "
-                 "(the program places its windows, which only X11 lets it do)")
+                 "(the program places its windows, which only X11 lets it do)%s" % (":\n" + said if said else ""))
 if printed.strip():
     session.fail("default: the program printed on its way, where nothing is expected:\n" + printed.strip())
 print("default: on X11 (windows %s on the X server), no word to the compositor" % " ".join(windows), flush=True)
