@@ -80,9 +80,9 @@ if printed.strip():
 print("default: on X11 (windows %s on the X server), no word to the compositor" % " ".join(windows), flush=True)
 
 # The player's choice stands.
-printed, windows = run("wayland", lambda printed: TOPLEVEL in printed, QT_QPA_PLATFORM="wayland")
+printed, windows = run("wayland", lambda printed: TOPLEVEL in printed or x_windows(), QT_QPA_PLATFORM="wayland")
 if windows:
-    session.fail("wayland: the program opened windows on the X server too: " + " ".join(windows))
+    session.fail("wayland: the program, asked for Wayland, opened windows on the X server: " + " ".join(windows))
 print("wayland: on Wayland as asked, its first window named by its desktop file", flush=True)
 
 session.stop()
