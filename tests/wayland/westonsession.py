@@ -39,24 +39,10 @@ class Session:
         return env
 
     def spawn(self, command, **kwargs):
-        kwargs.setdefault("stdin", subprocess.DEVNULL)
-        p = subprocess.Popen(command, start_new_session=True, **kwargs)
-        self.children.append(p)
-        return p
+        return xsession.spawn(self.children, command, **kwargs)
 
     def stop(self):
-        for p in reversed(self.children):
-            if p.poll() is None:
-                try:
-                    os.killpg(p.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for p in self.children:
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                os.killpg(p.pid, signal.SIGKILL)
-        self.children = []
+        xsession.stop_all(self.children)
         if self.x:
             self.x.stop()
         shutil.rmtree(self.runtime, ignore_errors=True)
