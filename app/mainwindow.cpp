@@ -10,11 +10,12 @@
 #include "dice/multiroller.h"
 #include "dice/singleroller.h"
 #include "platform/appicon.h"
-#include "platform/controls.h"
-#include "platform/menus.h"
+#include "ui/controls.h"
+#include "ui/menus.h"
+#include "ui/placement.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/workspacegrowth.h"
+#include "ui/workspacegrowth.h"
 #include "success/successwindow.h"
 
 namespace {
@@ -119,9 +120,8 @@ void MainWindow::switchMode(Mode mode)
         // The success test window follows only from where its load or Snap
         // put it: 5 twips right of the old roller, tops level, exactly.
         SuccessWindow &s = *m_successTest;
-        const float beside = float(old->widthTwips() + old->leftTwips()) + 5.0f;
-        if (s.topTwips() == old->topTwips() && s.leftTwips() == beside)
-            s.moveTwips(float(m_roller->widthTwips() + m_roller->leftTwips()) + 5.0f, m_roller->topTwips());
+        if (placeOf(s) == besideOf(*old))
+            moveTo(s, besideOf(*m_roller));
         m_roller->setSuccessTicked(true);
     }
 
@@ -173,9 +173,9 @@ void MainWindow::snapWindows()
 {
     const Form &r = m_roller->form();
     if (m_state.successTestOn)
-        m_successTest->moveTwips(float(r.widthTwips() + r.leftTwips()) + 5.0f, r.topTwips());
+        moveTo(*m_successTest, besideOf(r));
     if (item("mnuClock")->isChecked())
-        m_clock->moveTwips(r.leftTwips(), float(r.heightTwips() + r.topTwips()) + 5.0f);
+        moveTo(*m_clock, belowOf(r));
 }
 
 void MainWindow::toggleClock()

@@ -6,7 +6,7 @@
 
 #include "platform/appicon.h"
 #include "platform/appinfo.h"
-#include "platform/controls.h"
+#include "ui/controls.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 

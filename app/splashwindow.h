@@ -5,7 +5,7 @@
 // manager unloads it too. Its unloading opens the main window, which
 // listens for unloaded().
 
-#include "platform/form.h"
+#include "ui/form.h"
 
 class Timer;
 struct Services;

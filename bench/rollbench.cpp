@@ -66,9 +66,9 @@
 
 #include "app/mainwindow.h"
 #include "dice/multiroller.h"
-#include "platform/listbox.h"
+#include "ui/listbox.h"
 #include "platform/systemservices.h"
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
-#include "platform/accessibility.h"
-#include "platform/controls.h"
+#include "ui/accessibility.h"
+#include "ui/controls.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "roles/sharedstate.h"
@@ -47,19 +47,19 @@ AlarmAlert::AlarmAlert(Shell &shell, QWidget *owner)
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     buildControls(this, controls);
-    lblText = control<ClickLabel>(QStringLiteral("lblText"));
+    m_messageLabel = control<ClickLabel>(QStringLiteral("lblText"));
     QPalette p = palette();
     p.setColor(QPalette::Window, darkRed);
     p.setColor(QPalette::WindowText, darkRed);
     setPalette(p);
     setAutoFillBackground(true);
-    QPalette lp = lblText->palette();
+    QPalette lp = m_messageLabel->palette();
     lp.setColor(QPalette::Window, darkRed);
     lp.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lblText->setPalette(lp);
-    lblText->setAutoFillBackground(true);
-    m_laidOut = lblText->size();
-    lblText->setFixedSize(m_laidOut);
+    m_messageLabel->setPalette(lp);
+    m_messageLabel->setAutoFillBackground(true);
+    m_laidOut = m_messageLabel->size();
+    m_messageLabel->setFixedSize(m_laidOut);
     // The window itself takes the keys: nothing on it can have the focus.
     setFocusPolicy(Qt::StrongFocus);
     connect(m_moveTimer, &Timer::timeout, this, &AlarmAlert::moveMessage);
@@ -103,8 +103,8 @@ void AlarmAlert::startRinging()
 void AlarmAlert::fitMessage(const QString &message)
 {
     const QSize most = roomIn(m_shell.services().screen.availableGeometry(this)).expandedTo(m_laidOut);
-    const QFontMetrics fm(lblText->font());
-    const int flags = int(lblText->alignment()) | Qt::TextWordWrap;
+    const QFontMetrics fm(m_messageLabel->font());
+    const int flags = int(m_messageLabel->alignment()) | Qt::TextWordWrap;
     int widestWord = 0;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     for (const QString &word : message.split(blanks, Qt::SkipEmptyParts))
@@ -134,10 +134,10 @@ void AlarmAlert::fitMessage(const QString &message)
         }
         shown = cut(lo);
     }
-    lblText->setText(shown);
+    m_messageLabel->setText(shown);
     // A message taller than the room takes all of it.
     const int height = needed(message).height() > most.height() ? most.height() : needed(shown).height();
-    lblText->setFixedSize(width, std::clamp(height, m_laidOut.height(), most.height()));
+    m_messageLabel->setFixedSize(width, std::clamp(height, m_laidOut.height(), most.height()));
 }
 
 void AlarmAlert::moveMessage()
@@ -145,15 +145,15 @@ void AlarmAlert::moveMessage()
     // The area a maximised window without a title shows: the screen less
     // the desktop's panels. The label as laid out keeps its exact figures.
     const QRect area = m_shell.services().screen.availableGeometry(this);
-    const QSizeF label(lblText->width() == m_laidOut.width() ? labelWidth : twips::fromPixels(lblText->width()),
-                       lblText->height() == m_laidOut.height() ? labelHeight : twips::fromPixels(lblText->height()));
+    const QSizeF label(m_messageLabel->width() == m_laidOut.width() ? labelWidth : twips::fromPixels(m_messageLabel->width()),
+                       m_messageLabel->height() == m_laidOut.height() ? labelHeight : twips::fromPixels(m_messageLabel->height()));
     const bounce::Bounds bounds =
         bounce::boundsFor(QSizeF(twips::fromPixels(area.width()), twips::fromPixels(area.height())), label);
     RandomSource &random = m_shell.services().random;
     random.reseedFromClock();
     const int step = bounce::stepFor(m_bounce.heading, random.next());
     bounce::traverse(m_bounce, bounds, step);
-    lblText->move(twips::toPixels(m_bounce.left), twips::toPixels(m_bounce.top));
+    m_messageLabel->move(twips::toPixels(m_bounce.left), twips::toPixels(m_bounce.top));
 }
 
 void AlarmAlert::beep() { m_shell.services().beeper.beep(); }

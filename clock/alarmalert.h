@@ -8,7 +8,7 @@
 // the player was in when it goes.
 
 #include "clock/bounce.h"
-#include "platform/form.h"
+#include "ui/form.h"
 
 class ClickLabel;
 class Shell;
@@ -44,7 +44,7 @@ private:
 
     Shell &m_shell;
     Timer *m_beepTimer, *m_moveTimer;
-    ClickLabel *lblText;
+    ClickLabel *m_messageLabel;
     QSize m_laidOut; // the label's size as laid out, in pixels
     bounce::State m_bounce;
     QPointer<QWidget> m_returnTo; // the window that was active before

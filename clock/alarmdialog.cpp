@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "clock/alarmtime.h"
-#include "platform/controls.h"
+#include "ui/controls.h"
 #include "platform/services.h"
 #include "roles/sharedstate.h"
 #include "roles/shell.h"
@@ -38,23 +38,23 @@ AlarmDialog::AlarmDialog(Shell &shell, QWidget *owner) : Form(QStringLiteral("fr
     setWindowTitle(tr("Alarm Set"));
     setClientSize(3270, 2535);
     buildControls(this, controls);
-    cboHour = control<QComboBox>(QStringLiteral("cboHour"));
-    cboMins = control<QComboBox>(QStringLiteral("cboMins"));
-    optAM = control<QRadioButton>(QStringLiteral("optAM"));
-    optPM = control<QRadioButton>(QStringLiteral("optPM"));
-    lblTime = control<ClickLabel>(QStringLiteral("lblTime"));
-    txtMessage = control<TextBox>(QStringLiteral("txtMessage"));
+    m_hourBox = control<QComboBox>(QStringLiteral("cboHour"));
+    m_minuteBox = control<QComboBox>(QStringLiteral("cboMins"));
+    m_amOption = control<QRadioButton>(QStringLiteral("optAM"));
+    m_pmOption = control<QRadioButton>(QStringLiteral("optPM"));
+    m_timeFigure = control<ClickLabel>(QStringLiteral("lblTime"));
+    m_messageBox = control<TextBox>(QStringLiteral("txtMessage"));
     auto *half = new QButtonGroup(this);
-    half->addButton(optAM);
-    half->addButton(optPM);
-    optAM->setChecked(true);
+    half->addButton(m_amOption);
+    half->addButton(m_pmOption);
+    m_amOption->setChecked(true);
     tabToChecked(half);
     setDefaultButton(control<QPushButton>(QStringLiteral("cmdOk")));
     setCancelButton(control<QPushButton>(QStringLiteral("cmdCancel")));
 
     // An entry chosen from a list; typing runs nothing.
-    connect(cboHour, &QComboBox::activated, this, &AlarmDialog::showChosenTime);
-    connect(cboMins, &QComboBox::activated, this, &AlarmDialog::showChosenTime);
+    connect(m_hourBox, &QComboBox::activated, this, &AlarmDialog::showChosenTime);
+    connect(m_minuteBox, &QComboBox::activated, this, &AlarmDialog::showChosenTime);
     connect(control<QPushButton>(QStringLiteral("cmdOk")), &QPushButton::clicked, this, &AlarmDialog::setAlarm);
     connect(control<QPushButton>(QStringLiteral("cmdCancel")), &QPushButton::clicked, this,
             &AlarmDialog::cancel);
@@ -72,26 +72,26 @@ void AlarmDialog::presetTime()
 {
     const alarmtime::Preset preset = alarmtime::presetFor(m_shell.services().clock.now().time());
     if (preset.pm)
-        optPM->setChecked(true);
-    cboHour->addItems(alarmtime::hourEntries());
-    cboHour->setEditText(preset.hour);
-    cboMins->addItems(alarmtime::minuteEntries());
-    cboMins->setEditText(cboMins->itemText(preset.minute));
+        m_pmOption->setChecked(true);
+    m_hourBox->addItems(alarmtime::hourEntries());
+    m_hourBox->setEditText(preset.hour);
+    m_minuteBox->addItems(alarmtime::minuteEntries());
+    m_minuteBox->setEditText(m_minuteBox->itemText(preset.minute));
     showChosenTime();
 }
 
-void AlarmDialog::showChosenTime() { showTime(cboHour->currentText() + u':' + cboMins->currentText()); }
+void AlarmDialog::showChosenTime() { showTime(m_hourBox->currentText() + u':' + m_minuteBox->currentText()); }
 
 void AlarmDialog::showTime(const QString &time)
 {
-    lblTime->setText(time);
-    fitToText(lblTime);
+    m_timeFigure->setText(time);
+    fitToText(m_timeFigure);
 }
 
 void AlarmDialog::setAlarm()
 {
     Dialogs &dialogs = m_shell.services().dialogs;
-    const QString label = lblTime->text();
+    const QString label = m_timeFigure->text();
     // A time typed into a box and then half chosen ("7:05", "24:05") could
     // never ring: the player is asked to choose from the lists instead.
     if (!alarmtime::readable(label)) {
@@ -99,11 +99,11 @@ void AlarmDialog::setAlarm()
                         tr("Alarm Set"));
         return;
     }
-    showTime(alarmtime::to24Hour(label, optPM->isChecked()));
-    if (txtMessage->text().isEmpty()) {
-        txtMessage->setText(dialogs.input(tr("What message would you like to appear for the alarm?"),
+    showTime(alarmtime::to24Hour(label, m_pmOption->isChecked()));
+    if (m_messageBox->text().isEmpty()) {
+        m_messageBox->setText(dialogs.input(tr("What message would you like to appear for the alarm?"),
                                           tr("Time Up!")));
-        if (txtMessage->text().isEmpty()) {
+        if (m_messageBox->text().isEmpty()) {
             dialogs.message(tr("No alarm message.  Alarm canceled."), Buttons::Ok,
                             tr("Alarm Canceled"));
             unload();
@@ -111,8 +111,8 @@ void AlarmDialog::setAlarm()
         }
     }
     SharedState &state = m_shell.state();
-    state.alarmMessage = txtMessage->text();
-    state.alarmTime = lblTime->text();
+    state.alarmMessage = m_messageBox->text();
+    state.alarmTime = m_timeFigure->text();
     state.alarmArmed = true;
     unload();
 }

@@ -4,7 +4,7 @@
 // message and arms the one-shot alarm. Cancel only hides the dialog, and so
 // does a close from the window manager.
 
-#include "platform/form.h"
+#include "ui/form.h"
 
 class QComboBox;
 class QRadioButton;
@@ -33,8 +33,8 @@ private:
     void showTime(const QString &time);
 
     Shell &m_shell;
-    QComboBox *cboHour, *cboMins;
-    QRadioButton *optAM, *optPM;
-    ClickLabel *lblTime;
-    TextBox *txtMessage;
+    QComboBox *m_hourBox, *m_minuteBox;
+    QRadioButton *m_amOption, *m_pmOption;
+    ClickLabel *m_timeFigure;
+    TextBox *m_messageBox;
 };

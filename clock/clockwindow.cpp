@@ -7,7 +7,8 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#include "platform/controls.h"
+#include "ui/controls.h"
+#include "ui/placement.h"
 #include "platform/services.h"
 #include "platform/textservices.h"
 #include "platform/twips.h"
@@ -35,8 +36,8 @@ ClockWindow::ClockWindow(Shell &shell)
     setWindowTitle(QStringLiteral(" "));
     setClientSize(4230, 975);
     buildControls(this, controls);
-    fraTime = control<QGroupBox>(QStringLiteral("fraTime"));
-    lblTime = control<QLabel>(QStringLiteral("lblTime"));
+    m_timeFrame = control<QGroupBox>(QStringLiteral("fraTime"));
+    m_timeLabel = control<QLabel>(QStringLiteral("lblTime"));
     // Nothing here takes the focus: the panel hands it back to the roller.
     setFocusPolicy(Qt::NoFocus);
     connect(m_tickTimer, &Timer::timeout, this, &ClockWindow::tick);
@@ -60,9 +61,8 @@ void ClockWindow::placeUnderRoller()
 {
     m_tickTimer->start(1);
     const Form &roller = m_shell.roller().form();
-    const float left = roller.leftTwips(), top = roller.topTwips();
-    const float height = roller.heightTwips(), width = roller.widthTwips();
-    moveTwips(left, top + height + 5.0f, width, 852);
+    const TwipsPlace below = belowOf(roller);
+    moveTwips(below.left, below.top, roller.widthTwips(), 852);
 }
 
 void ClockWindow::resizeEvent(QResizeEvent *e)
@@ -88,8 +88,8 @@ void ClockWindow::fitToWidth()
     const float outer = widthTwips();
     const float frame = outer - 408.0f;
     const float label = frame - 237.0f;
-    fraTime->resize(twips::toPixels(frame), fraTime->height());
-    lblTime->resize(twips::toPixels(label), lblTime->height());
+    m_timeFrame->resize(twips::toPixels(frame), m_timeFrame->height());
+    m_timeLabel->resize(twips::toPixels(label), m_timeLabel->height());
     fitCaption();
     if (heightTwips() != pinnedHeight && !m_resizing) {
         // Raises this handling again, nested; it finds the height pinned.
@@ -114,7 +114,7 @@ void ClockWindow::tick()
     const qint64 second = now.date().toJulianDay() * 86400 + now.time().msecsSinceStartOfDay() / 1000;
     if (second != m_shownSecond) {
         m_shownSecond = second;
-        lblTime->setText(text::formatWeekday(now.date()) + QStringLiteral("  ") + text::formatLongTime(now.time()));
+        m_timeLabel->setText(text::formatWeekday(now.date()) + QStringLiteral("  ") + text::formatLongTime(now.time()));
     }
     const QTime again = m_shell.services().clock.now().time();
     const int minute = again.msecsSinceStartOfDay() / 60000;
@@ -134,7 +134,7 @@ void ClockWindow::fitCaption()
 {
     // The widest caption the locale can show: every weekday with a
     // two-digit hour, the widest digit everywhere else and either designator.
-    QFont font = lblTime->font();
+    QFont font = m_timeLabel->font();
     const auto widest = [&](const QFontMetrics &fm) {
         QChar digit = u'0';
         for (char16_t d = u'1'; d <= u'9'; ++d)
@@ -150,13 +150,13 @@ void ClockWindow::fitCaption()
                                                          + dd + u':' + dd + u' ' + ampm));
         return w;
     };
-    const int room = lblTime->contentsRect().width() - 4;
+    const int room = m_timeLabel->contentsRect().width() - 4;
     double points = largestPoints;
     font.setPointSizeF(points);
     while (points > smallestPoints && widest(QFontMetrics(font)) > room) {
         points -= 0.5;
         font.setPointSizeF(points);
     }
-    if (font != lblTime->font())
-        lblTime->setFont(font);
+    if (font != m_timeLabel->font())
+        m_timeLabel->setFont(font);
 }

@@ -4,7 +4,7 @@
 // minute. It stands under the roller in use, as wide as it, and never keeps
 // the keyboard focus.
 
-#include "platform/form.h"
+#include "ui/form.h"
 #include "roles/clockpanel.h"
 
 class QGroupBox;
@@ -45,8 +45,8 @@ private:
 
     Shell &m_shell;
     Timer *m_tickTimer;
-    QGroupBox *fraTime;
-    QLabel *lblTime;
+    QGroupBox *m_timeFrame;
+    QLabel *m_timeLabel;
     bool m_resizing = false;
     qint64 m_shownSecond = -1; // the second the caption shows
     int m_minute = -1;         // the minute m_hourMinute was written for

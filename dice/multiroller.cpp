@@ -60,7 +60,7 @@ MultiRoller::MultiRoller(Shell &shell)
     : RollerWindow(shell, QStringLiteral("frmMultCubeteer"), tr("Multiple Dice Sides per Roll"), 4590,
                    4365, controls)
 {
-    txtOtherSide = control<TextBox>(QStringLiteral("txtOtherSide"));
+    m_otherSidesBox = control<TextBox>(QStringLiteral("txtOtherSide"));
     for (size_t k = 0; k < sizes.size(); ++k)
         m_boxes[k] = {control<QCheckBox>(indexed("chkDieSide", sizes[k])),
                       control<TextBox>(indexed("txtDiceNum", sizes[k]))};
@@ -77,9 +77,9 @@ MultiRoller::MultiRoller(Shell &shell)
                           },
                           tr("You must roll at least one die."), nullptr});
     }
-    changes.push_back(sidesChangeRow(txtOtherSide, tr("This value must be a number greater than 1."),
-                                     [this] { countBox(101)->setEnabled(m_roll.dieSides > 0); }));
-    leaves.push_back(sidesLeaveRow(txtOtherSide));
+    changes.push_back(sidesChangeRow(m_otherSidesBox, tr("This value must be a number greater than 1."),
+                                     [this] { countBox(101)->setEnabled(rollVariables().dieSides > 0); }));
+    leaves.push_back(sidesLeaveRow(m_otherSidesBox));
     attachRules(std::move(changes), std::move(leaves));
 }
 
@@ -100,21 +100,21 @@ const MultiRoller::SizeBoxes &MultiRoller::boxes(int index) const
 void MultiRoller::setDefaults()
 {
     RollerWindow::setDefaults();
-    chkSixes->setEnabled(false);
+    rerollBox()->setEnabled(false);
 }
 
 void MultiRoller::sizeToggled(int index)
 {
     if (tickBox(index)->isChecked()) {
-        TextBox *box = index == 101 ? txtOtherSide : countBox(index);
+        TextBox *box = index == 101 ? m_otherSidesBox : countBox(index);
         box->setEnabled(true);
         box->setFocus();
     } else {
         countBox(index)->setEnabled(false);
         if (index == 101)
-            txtOtherSide->setEnabled(false);
+            m_otherSidesBox->setEnabled(false);
     }
-    chkSixes->setEnabled(tickBox(6)->isChecked());
+    rerollBox()->setEnabled(tickBox(6)->isChecked());
 }
 
 int MultiRoller::largestSides() const
@@ -122,11 +122,11 @@ int MultiRoller::largestSides() const
     int largest = 0;
     for (int i : sizes)
         if (tickBox(i)->isChecked())
-            largest = std::max(largest, i == 101 ? int(text::toInt16(txtOtherSide->text()).value_or(0)) : i);
+            largest = std::max(largest, i == 101 ? int(text::toInt16(m_otherSidesBox->text()).value_or(0)) : i);
     return largest;
 }
 
-bool MultiRoller::rerollsSixes() const { return chkSixes->isChecked() && tickBox(6)->isChecked(); }
+bool MultiRoller::rerollsSixes() const { return rerollBox()->isChecked() && tickBox(6)->isChecked(); }
 
 std::optional<MultiRoller::Group> MultiRoller::group(int index) const
 {
@@ -135,7 +135,7 @@ std::optional<MultiRoller::Group> MultiRoller::group(int index) const
     const QString count = countBox(index)->text();
     const auto dice = text::toInt16(count);
     const auto sides =
-        index == 101 ? text::toInt16(txtOtherSide->text()) : std::optional<qint16>(qint16(index));
+        index == 101 ? text::toInt16(m_otherSidesBox->text()) : std::optional<qint16>(qint16(index));
     if (text::ordinalCompare(count, QStringLiteral("0")) <= 0 || !dice || !sides || *sides <= 0)
         return std::nullopt;
     return Group{*dice, *sides};
@@ -159,17 +159,17 @@ void MultiRoller::roll()
     for (int i : sizes)
         if (tickBox(i)->isChecked() && !group(i))
             tickBox(i)->setChecked(false);
-    m_roll.rollSum = 0;
+    rollVariables().rollSum = 0;
     rollIntoLists(lines, [&](DieOutput out) {
         for (int i : sizes) {
             if (const auto g = group(i)) {
-                m_roll.dieSides = g->sides;
-                m_roll.diceToRoll = g->dice;
+                rollVariables().dieSides = g->sides;
+                rollVariables().diceToRoll = g->dice;
                 rollGroup(out);
             }
         }
     });
-    if (m_roll.rollSum <= 0) {
+    if (rollVariables().rollSum <= 0) {
         dialogs().message(tr("You must select dice to roll."));
         return;
     }
@@ -178,10 +178,10 @@ void MultiRoller::roll()
 
 void MultiRoller::rollGroup(DieOutput out)
 {
-    m_roll.diceDone = 0;
-    m_roll.diceTotal += m_roll.diceToRoll;
-    out.results.addText(tr("** %1 d%2 **").arg(m_roll.diceToRoll).arg(m_roll.dieSides));
-    const qint64 groupSum = m_engine.dieSteps(m_roll, m_roll.diceToRoll, *this, out, true);
+    rollVariables().diceDone = 0;
+    rollVariables().diceTotal += rollVariables().diceToRoll;
+    out.results.addText(tr("** %1 d%2 **").arg(rollVariables().diceToRoll).arg(rollVariables().dieSides));
+    const qint64 groupSum = engine().dieSteps(rollVariables(), rollVariables().diceToRoll, *this, out, true);
     out.results.addText(tr("Total - %1").arg(text::fromInt(groupSum)));
     out.results.addText(QString());
 }
@@ -192,8 +192,8 @@ void MultiRoller::resetForm()
     for (int i : sizes) {
         tickBox(i)->setChecked(false);
         countBox(i)->setText(QString());
-        txtOtherSide->setText(QString());
+        m_otherSidesBox->setText(QString());
     }
-    chkSixes->setEnabled(false);
+    rerollBox()->setEnabled(false);
     resetCommon();
 }

@@ -46,5 +46,5 @@ private:
     const SizeBoxes &boxes(int index) const;
     QCheckBox *tickBox(int index) const { return boxes(index).ticked; }
     TextBox *countBox(int index) const { return boxes(index).count; }
-    TextBox *txtOtherSide;
+    TextBox *m_otherSidesBox;
 };

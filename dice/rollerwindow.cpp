@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "dice/modifier.h"
-#include "platform/accessibility.h"
-#include "platform/listbox.h"
+#include "ui/accessibility.h"
+#include "ui/listbox.h"
 #include "platform/appicon.h"
 #include "platform/services.h"
 #include "roles/sharedstate.h"
@@ -21,21 +21,21 @@ RollerWindow::RollerWindow(Shell &shell, const QString &name, const QString &cap
     setWindowIcon(appIcon());
     setClientSize(widthTwips, heightTwips);
     buildControls(this, controls);
-    txtBonus = control<TextBox>(QStringLiteral("txtBonus"));
-    txtTotal = control<FigureLabel>(QStringLiteral("txtTotal"));
-    lblTotal = control<QLabel>(QStringLiteral("lblTotal"));
-    chkSixes = control<QCheckBox>(QStringLiteral("chkSixes"));
-    chkSuccess = control<QCheckBox>(QStringLiteral("chkSuccess"));
-    lstResults = control<ListBox>(QStringLiteral("lstResults"));
-    cmdRoll = control<QPushButton>(QStringLiteral("cmdRoll"));
-    setDefaultButton(cmdRoll);
+    m_modifierBox = control<TextBox>(QStringLiteral("txtBonus"));
+    m_totalFigure = control<FigureLabel>(QStringLiteral("txtTotal"));
+    m_totalCaption = control<QLabel>(QStringLiteral("lblTotal"));
+    m_rerollBox = control<QCheckBox>(QStringLiteral("chkSixes"));
+    m_successBox = control<QCheckBox>(QStringLiteral("chkSuccess"));
+    m_resultsList = control<ListBox>(QStringLiteral("lstResults"));
+    m_rollButton = control<QPushButton>(QStringLiteral("cmdRoll"));
+    setDefaultButton(m_rollButton);
     m_announcer = new Announcer(this, shell.services().timers.create(this, QStringLiteral("announceTimer")));
 
     connect(control<ClickLabel>(QStringLiteral("Label1")), &ClickLabel::clicked, this,
             &RollerWindow::focusModifier);
-    connect(chkSixes, &QCheckBox::toggled, this, &RollerWindow::rerollToggled);
-    connect(chkSuccess, &QCheckBox::toggled, this, &RollerWindow::successToggled);
-    connect(cmdRoll, &QPushButton::clicked, this, [this] { roll(); });
+    connect(m_rerollBox, &QCheckBox::toggled, this, &RollerWindow::rerollToggled);
+    connect(m_successBox, &QCheckBox::toggled, this, &RollerWindow::successToggled);
+    connect(m_rollButton, &QPushButton::clicked, this, [this] { roll(); });
     connect(control<QPushButton>(QStringLiteral("cmdClrRes")), &QPushButton::clicked, this,
             &RollerWindow::clearResults);
     connect(control<QPushButton>(QStringLiteral("cmdClear")), &QPushButton::clicked, this, [this] { resetForm(); });
@@ -52,21 +52,21 @@ void RollerWindow::open()
 
 void RollerWindow::setDefaults()
 {
-    txtTotal->setFigure({});
-    m_roll.diceTotal = 0;
-    m_roll.dieSides = 6;
+    m_totalFigure->setFigure({});
+    m_variables.diceTotal = 0;
+    m_variables.dieSides = 6;
     m_shell.state().currentSides = 6;
     moveTwips(0, 0);
-    m_roll.appliedSign = Sign::Plus;
-    m_roll.appliedModifier = 0;
+    m_variables.appliedSign = Sign::Plus;
+    m_variables.appliedModifier = 0;
 }
 
 void RollerWindow::resetCommon()
 {
-    chkSixes->setChecked(false);
-    chkSuccess->setChecked(false);
-    txtBonus->setText(QStringLiteral("0"));
-    m_roll.appliedSign = Sign::Plus;
+    m_rerollBox->setChecked(false);
+    m_successBox->setChecked(false);
+    m_modifierBox->setText(QStringLiteral("0"));
+    m_variables.appliedSign = Sign::Plus;
 }
 
 Dialogs &RollerWindow::dialogs() const { return m_shell.services().dialogs; }
@@ -87,7 +87,7 @@ QString RollerWindow::sidesRange() { return tr("Please enter a number from 2 to 
 entry::ChangeRow RollerWindow::countChangeRow(TextBox *box)
 {
     return {box, countAccepts, tr("This value must be a number."), nullptr,
-            [this](const QString &t) { m_roll.diceToRoll = *text::toInt16(t); }, nullptr, nullptr, countRange(),
+            [this](const QString &t) { m_variables.diceToRoll = *text::toInt16(t); }, nullptr, nullptr, countRange(),
             countBeyondRange};
 }
 
@@ -95,11 +95,11 @@ entry::ChangeRow RollerWindow::sidesChangeRow(TextBox *box, const QString &notNu
                                               std::function<void()> sidesChanged)
 {
     return {box, [](const QString &t) { return text::toInt16(t).has_value(); }, notNumber,
-            [this] { m_roll.dieSides = 0; }, [this](const QString &t) { m_roll.dieSides = *text::toInt16(t); },
+            [this] { m_variables.dieSides = 0; }, [this](const QString &t) { m_variables.dieSides = *text::toInt16(t); },
             [this, sidesChanged = std::move(sidesChanged)] {
                 sidesChanged();
-                chkSixes->setEnabled(m_roll.dieSides == 6);
-                m_shell.state().currentSides = m_roll.dieSides;
+                m_rerollBox->setEnabled(m_variables.dieSides == 6);
+                m_shell.state().currentSides = m_variables.dieSides;
             },
             nullptr, sidesRange()};
 }
@@ -115,35 +115,35 @@ void RollerWindow::attachRules(std::vector<entry::ChangeRow> changes, std::vecto
     // The modifier: every change is read into a sign and a magnitude and the
     // shown total corrected at once. A rejected text's sign is taken before
     // it is asked for again, so that Cancel keeps it.
-    const auto read = [this](const QString &t) { modifier::read(t, m_roll); };
-    changes.push_back({txtBonus, modifier::acceptable, tr("Your bonus must be numeric"),
-                       [this] { modifier::read({}, m_roll); }, read,
+    const auto read = [this](const QString &t) { modifier::read(t, m_variables); };
+    changes.push_back({m_modifierBox, modifier::acceptable, tr("Your bonus must be numeric"),
+                       [this] { modifier::read({}, m_variables); }, read,
                        [this] {
-                           if (const auto shown = modifier::correct(m_roll, txtTotal->text()))
-                               txtTotal->setFigure(*shown);
+                           if (const auto shown = modifier::correct(m_variables, m_totalFigure->text()))
+                               m_totalFigure->setFigure(*shown);
                        },
                        read, tr("Please enter a number from -32768 to 32767."), modifier::beyondRange});
     entry::attach(dialogs(), changes, leaves);
 }
 
-void RollerWindow::focusModifier() { txtBonus->setFocus(); }
+void RollerWindow::focusModifier() { m_modifierBox->setFocus(); }
 
-void RollerWindow::rerollToggled() { m_shell.state().rerollSixes = chkSixes->isChecked(); }
+void RollerWindow::rerollToggled() { m_shell.state().rerollSixes = m_rerollBox->isChecked(); }
 
 void RollerWindow::successToggled()
 {
-    if (chkSuccess->isChecked())
+    if (m_successBox->isChecked())
         m_shell.successPanel().showForTest();
     else if (SuccessPanel *panel = m_shell.loadedSuccessPanel())
         panel->hideWindow();
-    m_shell.state().successTestOn = chkSuccess->isChecked();
+    m_shell.state().successTestOn = m_successBox->isChecked();
 }
 
-bool RollerWindow::successTicked() const { return chkSuccess->isChecked(); }
+bool RollerWindow::successTicked() const { return m_successBox->isChecked(); }
 
-void RollerWindow::setSuccessTicked(bool ticked) { chkSuccess->setChecked(ticked); }
+void RollerWindow::setSuccessTicked(bool ticked) { m_successBox->setChecked(ticked); }
 
-bool RollerWindow::rerollTicked() const { return chkSixes->isChecked(); }
+bool RollerWindow::rerollTicked() const { return m_rerollBox->isChecked(); }
 
 SuccessRule RollerWindow::successRule() const
 {
@@ -153,7 +153,7 @@ SuccessRule RollerWindow::successRule() const
 
 bool RollerWindow::readyToJudge()
 {
-    if (!chkSuccess->isChecked() || !m_shell.successPanel().targetEmpty())
+    if (!m_successBox->isChecked() || !m_shell.successPanel().targetEmpty())
         return true;
     dialogs().message(tr("Target numbers must be 2 or greater."));
     m_shell.successPanel().focusTarget();
@@ -162,7 +162,7 @@ bool RollerWindow::readyToJudge()
 
 bool RollerWindow::roomFor(qint64 lines, qint64 dice)
 {
-    if (lines <= lstResults->room() && (!chkSuccess->isChecked() || dice <= m_shell.successPanel().roomForDice()))
+    if (lines <= m_resultsList->room() && (!m_successBox->isChecked() || dice <= m_shell.successPanel().roomForDice()))
         return true;
     dialogs().message(tr("This roll would pass the most lines a list can hold, so no dice were rolled.\n"
                          "Clear Results empties the lists; then roll again."));
@@ -173,20 +173,20 @@ void RollerWindow::rollIntoLists(qint64 lines, const std::function<void(DieOutpu
 {
     m_sorted.successes.clear(LineModel::keptBlocks);
     m_sorted.failures.clear(LineModel::keptBlocks);
-    lstResults->appendWritten(lines, [&](Lines &results) { roll({results, m_sorted.successes, m_sorted.failures}); });
-    if (chkSuccess->isChecked())
+    m_resultsList->appendWritten(lines, [&](Lines &results) { roll({results, m_sorted.successes, m_sorted.failures}); });
+    if (m_successBox->isChecked())
         m_shell.successPanel().addDice(m_sorted.successes, m_sorted.failures);
 }
 
 void RollerWindow::totalAndSummary()
 {
-    txtTotal->setFigure(updateRunningTotal(m_roll, txtTotal->text()));
+    m_totalFigure->setFigure(updateRunningTotal(m_variables, m_totalFigure->text()));
     // A player who cannot see the screen hears what the roll shows, in the
     // order it is read: the total with its caption, then the summary.
-    QStringList said{lblTotal->text() + u' ' + txtTotal->text()};
-    if (chkSuccess->isChecked()) {
+    QStringList said{m_totalCaption->text() + u' ' + m_totalFigure->text()};
+    if (m_successBox->isChecked()) {
         SuccessPanel &panel = m_shell.successPanel();
-        panel.showSummary(m_roll.successes, m_roll.diceTotal);
+        panel.showSummary(m_variables.successes, m_variables.diceTotal);
         said += panel.shownSummary();
     }
     m_announcer->announce(said);
@@ -194,12 +194,12 @@ void RollerWindow::totalAndSummary()
 
 void RollerWindow::clearResults()
 {
-    lstResults->clear();
-    cmdRoll->setFocus();
-    txtTotal->setFigure({});
-    m_roll.diceTotal = 0;
-    m_roll.successes = 0;
-    if (chkSuccess->isChecked())
+    m_resultsList->clear();
+    m_rollButton->setFocus();
+    m_totalFigure->setFigure({});
+    m_variables.diceTotal = 0;
+    m_variables.successes = 0;
+    if (m_successBox->isChecked())
         m_shell.successPanel().clearResults();
 }
 
@@ -208,3 +208,5 @@ void RollerWindow::askToQuit()
     if (dialogs().message(tr("Are you sure you wish to quit?"), Buttons::YesNo) == Answer::Yes)
         m_shell.services().ender.end();
 }
+
+void RollerWindow::setCurrentSides(qint16 sides) { m_shell.state().currentSides = sides; }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "dice/rollengine.h"
-#include "platform/controls.h"
-#include "platform/entryrules.h"
-#include "platform/form.h"
+#include "ui/controls.h"
+#include "ui/entryrules.h"
+#include "ui/form.h"
 #include "roles/roller.h"
 
 class Announcer;
@@ -28,7 +28,7 @@ public:
     // Exit: the quit question.
     void askToQuit();
 
-    const RollerVariables &variables() const { return m_roll; }
+    const RollerVariables &variables() const { return m_variables; }
 
     Form &form() override { return *this; }
     void showWindow() override { Form::showWindow(); }
@@ -84,17 +84,12 @@ protected:
 
     Dialogs &dialogs() const;
 
-    Shell &m_shell;
-    RollerVariables m_roll;
-    RollEngine m_engine;
-    // A roll's successes and failures before they are listed; their storage
-    // serves roll after roll.
-    DieLists m_sorted;
-    TextBox *txtBonus;
-    FigureLabel *txtTotal;
-    QCheckBox *chkSixes, *chkSuccess;
-    ListBox *lstResults;
-    QPushButton *cmdRoll;
+    // What the two rollers work on: their variables, the roll engine, the
+    // reroll box, and the sides of the roller in use that every window reads.
+    RollerVariables &rollVariables() { return m_variables; }
+    RollEngine &engine() { return m_engine; }
+    QCheckBox *rerollBox() const { return m_rerollBox; }
+    void setCurrentSides(qint16 sides);
 
 private:
     void focusModifier();
@@ -104,7 +99,18 @@ private:
     bool rerollTicked() const override;
     SuccessRule successRule() const override;
 
-    QLabel *lblTotal;
+    Shell &m_shell;
+    RollerVariables m_variables;
+    RollEngine m_engine;
+    // A roll's successes and failures before they are listed; their storage
+    // serves roll after roll.
+    DieLists m_sorted;
+    TextBox *m_modifierBox;
+    FigureLabel *m_totalFigure;
+    QLabel *m_totalCaption;
+    QCheckBox *m_rerollBox, *m_successBox;
+    ListBox *m_resultsList;
+    QPushButton *m_rollButton;
     // The total and the summary after each roll, to a screen reader.
     Announcer *m_announcer;
 };

@@ -61,8 +61,8 @@ SingleRoller::SingleRoller(Shell &shell)
                    controls),
       m_sizes(new QButtonGroup(this))
 {
-    txtDiceNum = control<TextBox>(QStringLiteral("txtDiceNum"));
-    txtDiceSides = control<TextBox>(QStringLiteral("txtDiceSides"));
+    m_countBox = control<TextBox>(QStringLiteral("txtDiceNum"));
+    m_sidesBox = control<TextBox>(QStringLiteral("txtDiceSides"));
     for (const SizeOption &o : sizeOptions)
         m_sizes->addButton(control<QRadioButton>(QString::fromLatin1(o.name)), o.id);
     m_sizes->button(6)->setChecked(true);
@@ -78,13 +78,13 @@ SingleRoller::SingleRoller(Shell &shell)
     connect(control<ClickLabel>(QStringLiteral("Label2")), &ClickLabel::clicked, this,
             &SingleRoller::focusCount);
 
-    attachRules({countChangeRow(txtDiceNum),
-                 sidesChangeRow(txtDiceSides, tr("Please enter a number."), [] {})},
+    attachRules({countChangeRow(m_countBox),
+                 sidesChangeRow(m_sidesBox, tr("Please enter a number."), [] {})},
                 {
-                    {txtDiceNum, entry::Unreadable::FocusBackThenMessage,
+                    {m_countBox, entry::Unreadable::FocusBackThenMessage,
                      tr("Please choose a number of dice to roll."), entry::LeaveRow::AsInteger,
                      entry::atLeast(1), tr("You must roll at least one die."), nullptr, countRange()},
-                    sidesLeaveRow(txtDiceSides),
+                    sidesLeaveRow(m_sidesBox),
                 });
 }
 
@@ -97,34 +97,34 @@ SingleRoller *SingleRoller::load(Shell &shell)
 
 void SingleRoller::chooseFixedSize(qint16 sides)
 {
-    chkSixes->setEnabled(sides == 6);
-    chkSixes->setChecked(false);
-    txtDiceSides->setEnabled(false);
-    m_roll.dieSides = sides;
-    m_shell.state().currentSides = m_roll.dieSides;
+    rerollBox()->setEnabled(sides == 6);
+    rerollBox()->setChecked(false);
+    m_sidesBox->setEnabled(false);
+    rollVariables().dieSides = sides;
+    setCurrentSides(rollVariables().dieSides);
 }
 
 void SingleRoller::chooseOtherSize()
 {
-    m_roll.dieSides = 0;
-    txtDiceSides->setEnabled(true);
-    chkSixes->setEnabled(false);
-    chkSixes->setChecked(false);
-    txtDiceSides->setFocus();
+    rollVariables().dieSides = 0;
+    m_sidesBox->setEnabled(true);
+    rerollBox()->setEnabled(false);
+    rerollBox()->setChecked(false);
+    m_sidesBox->setFocus();
 }
 
-bool SingleRoller::rerollsSixes() const { return chkSixes->isChecked() && m_roll.dieSides >= 6; }
+bool SingleRoller::rerollsSixes() const { return rerollBox()->isChecked() && variables().dieSides >= 6; }
 
-void SingleRoller::focusCount() { txtDiceNum->setFocus(); }
+void SingleRoller::focusCount() { m_countBox->setFocus(); }
 
 void SingleRoller::roll()
 {
-    if (m_roll.dieSides < 2) {
+    if (rollVariables().dieSides < 2) {
         dialogs().message(tr("Please select or enter the number of sides on the dice to be rolled."));
         return;
     }
     // Enter or F2 can reach here while the count box is being edited.
-    const auto count = text::toInt16(txtDiceNum->text());
+    const auto count = text::toInt16(m_countBox->text());
     if (!count) {
         dialogs().message(tr("Please choose a number of dice to roll."));
         return;
@@ -134,15 +134,15 @@ void SingleRoller::roll()
     const qint64 dice = std::max<qint16>(*count, 0);
     if (!roomFor(dice, dice))
         return;
-    rollIntoLists(dice, [&](DieOutput out) { m_engine.batch(m_roll, *count, *this, out); });
+    rollIntoLists(dice, [&](DieOutput out) { engine().batch(rollVariables(), *count, *this, out); });
     totalAndSummary();
 }
 
 void SingleRoller::resetForm()
 {
     clearResults();
-    txtDiceNum->setText(QStringLiteral("1"));
-    txtDiceSides->setText(QString());
+    m_countBox->setText(QStringLiteral("1"));
+    m_sidesBox->setText(QString());
     if (m_sizes->checkedId() == 6)
         chooseFixedSize(6);
     else

@@ -14,7 +14,7 @@ public:
 
     void roll() override;
     void resetForm() override;
-    int largestSides() const override { return m_roll.dieSides; }
+    int largestSides() const override { return variables().dieSides; }
     // The box may stay ticked, disabled, after the sides box changed: it
     // still re-rolls a six of any die.
     bool rerollsSixes() const override;
@@ -26,6 +26,6 @@ private:
     void chooseOtherSize();
     void focusCount();
 
-    TextBox *txtDiceNum, *txtDiceSides;
+    TextBox *m_countBox, *m_sidesBox;
     QButtonGroup *m_sizes;
 };

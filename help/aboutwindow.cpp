@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "help/pages.h"
-#include "platform/controls.h"
+#include "ui/controls.h"
 #include "platform/services.h"
 #include "roles/shell.h"
 

@@ -2,7 +2,7 @@
 // frmAbout: "About Cubeteer". The program's notes, where to write, a button
 // to help and one back; a close from the window manager is Back.
 
-#include "platform/form.h"
+#include "ui/form.h"
 
 class Shell;
 

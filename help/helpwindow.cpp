@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "help/pages.h"
-#include "platform/controls.h"
+#include "ui/controls.h"
 #include "roles/clockpanel.h"
 #include "roles/roller.h"
 #include "roles/shell.h"

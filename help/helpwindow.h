@@ -4,7 +4,7 @@
 // panel while it is displayed); its six buttons open the picture pages;
 // Return, or its close box, brings the working windows back and closes it.
 
-#include "platform/form.h"
+#include "ui/form.h"
 
 class Shell;
 

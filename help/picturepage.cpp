@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "help/callouts.h"
-#include "platform/controls.h"
+#include "ui/controls.h"
 #include "roles/shell.h"
 
 namespace {

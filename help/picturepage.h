@@ -9,7 +9,7 @@
 #include <QPixmap>
 
 #include "help/pages.h"
-#include "platform/form.h"
+#include "ui/form.h"
 
 class Shell;
 

@@ -164,6 +164,23 @@ elseif(CHECK STREQUAL "exec")
         endif()
     endif()
 
+elseif(CHECK STREQUAL "relations")
+    # What nothing links to is named: the platform plugins, the fonts, the
+    # sound; Wayland's plugin only recommended, as the player's choice.
+    deb_field(Depends depends)
+    foreach(needed qt6-qpa-plugins fonts-liberation fonts-comic-neue libcanberra-pulse sound-theme-freedesktop)
+        if(NOT depends MATCHES "(^|, )${needed}(,|$| )")
+            fail("Depends does not name ${needed}: ${depends}")
+        endif()
+    endforeach()
+    deb_field(Recommends recommends)
+    if(NOT recommends MATCHES "(^|, )qt6-wayland(,|$| )")
+        fail("Recommends does not name qt6-wayland: ${recommends}")
+    endif()
+    if(depends MATCHES "qt6-wayland")
+        fail("Depends names qt6-wayland, which only Wayland needs")
+    endif()
+
 elseif(CHECK STREQUAL "icons")
     the_desktop_entry(entry)
     entry_key(${entry} Icon icon)

@@ -5,9 +5,10 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 
-#include "platform/controls.h"
-#include "platform/entryrules.h"
-#include "platform/listbox.h"
+#include "ui/controls.h"
+#include "ui/entryrules.h"
+#include "ui/listbox.h"
+#include "ui/placement.h"
 #include "platform/services.h"
 #include "roles/roller.h"
 #include "roles/sharedstate.h"
@@ -43,31 +44,31 @@ SuccessWindow::SuccessWindow(Shell &shell) : Form(QStringLiteral("frmSuccessTest
     setWindowTitle(tr("Success Test"));
     setClientSize(3270, 4365);
     buildControls(this, controls);
-    txtTargetNum = control<TextBox>(QStringLiteral("txtTargetNum"));
-    optGreat = control<QRadioButton>(QStringLiteral("optGreat"));
-    optLess = control<QRadioButton>(QStringLiteral("optLess"));
-    lstSuccess = control<ListBox>(QStringLiteral("lstSuccess"));
-    lstFailure = control<ListBox>(QStringLiteral("lstFailure"));
-    txtSuccess = control<ClickLabel>(QStringLiteral("txtSuccess"));
-    lblRatio = control<ClickLabel>(QStringLiteral("lblRatio"));
+    m_targetBox = control<TextBox>(QStringLiteral("txtTargetNum"));
+    m_greaterOption = control<QRadioButton>(QStringLiteral("optGreat"));
+    m_lessOption = control<QRadioButton>(QStringLiteral("optLess"));
+    m_successList = control<ListBox>(QStringLiteral("lstSuccess"));
+    m_failureList = control<ListBox>(QStringLiteral("lstFailure"));
+    m_summaryLine = control<ClickLabel>(QStringLiteral("txtSuccess"));
+    m_ratioLine = control<ClickLabel>(QStringLiteral("lblRatio"));
     auto *sense = new QButtonGroup(this);
-    sense->addButton(optGreat);
-    sense->addButton(optLess);
-    optGreat->setChecked(true);
+    sense->addButton(m_greaterOption);
+    sense->addButton(m_lessOption);
+    m_greaterOption->setChecked(true);
     tabToChecked(sense);
-    m_sentencePlace = txtSuccess->geometry();
-    m_ratioPlace = lblRatio->geometry();
+    m_sentencePlace = m_summaryLine->geometry();
+    m_ratioPlace = m_ratioLine->geometry();
 
     connect(control<ClickLabel>(QStringLiteral("lblTargetNum")), &ClickLabel::clicked, this,
-            [this] { txtTargetNum->setFocus(); });
+            [this] { m_targetBox->setFocus(); });
     // The change check keeps the box to 16-bit numbers and stores nothing:
     // every die reads the box afresh.
     const auto whole = [](const QString &t) { return text::toInt16(t).has_value(); };
     const QString targetRange = tr("Please enter a number from 2 to 32767.");
     entry::attach(shell.services().dialogs,
-                  std::vector<entry::ChangeRow>{{txtTargetNum, whole, tr("This value must be a number."),
+                  std::vector<entry::ChangeRow>{{m_targetBox, whole, tr("This value must be a number."),
                                                  nullptr, nullptr, nullptr, nullptr, targetRange}},
-                  std::vector<entry::LeaveRow>{{txtTargetNum, entry::Unreadable::FocusBack, {},
+                  std::vector<entry::LeaveRow>{{m_targetBox, entry::Unreadable::FocusBack, {},
                                                 entry::LeaveRow::AsInteger, entry::atLeast(2),
                                                 tr("Target numbers must be 2 or greater."),
                                                 [this](const QString &t) { warnIfImpossible(t); }, targetRange}});
@@ -83,11 +84,8 @@ SuccessWindow *SuccessWindow::load(Shell &shell)
 
 void SuccessWindow::placeBesideRoller()
 {
-    lstSuccess->clear();
-    const Form &roller = m_shell.roller().form();
-    // Single-precision sums: the window stands 5 twips right of the roller.
-    const float left = float(roller.widthTwips() + roller.leftTwips()) + 5.0f;
-    moveTwips(left, roller.topTwips());
+    m_successList->clear();
+    moveTo(*this, besideOf(m_shell.roller().form()));
 }
 
 void SuccessWindow::showForTest()
@@ -107,31 +105,31 @@ void SuccessWindow::closeRequested()
         hideWindow();
 }
 
-std::optional<qint16> SuccessWindow::target() const { return text::toInt16(txtTargetNum->text()); }
-bool SuccessWindow::greaterSelected() const { return optGreat->isChecked(); }
-bool SuccessWindow::lessSelected() const { return optLess->isChecked(); }
-bool SuccessWindow::targetEmpty() const { return txtTargetNum->text().isEmpty(); }
+std::optional<qint16> SuccessWindow::target() const { return text::toInt16(m_targetBox->text()); }
+bool SuccessWindow::greaterSelected() const { return m_greaterOption->isChecked(); }
+bool SuccessWindow::lessSelected() const { return m_lessOption->isChecked(); }
+bool SuccessWindow::targetEmpty() const { return m_targetBox->text().isEmpty(); }
 
 void SuccessWindow::focusTarget()
 {
     m_shell.workspace()->setActiveSubWindow(subWindow());
-    txtTargetNum->setFocus();
+    m_targetBox->setFocus();
 }
 
 void SuccessWindow::addDice(const Lines &successes, const Lines &failures)
 {
-    lstSuccess->append(successes);
-    lstFailure->append(failures);
+    m_successList->append(successes);
+    m_failureList->append(failures);
 }
 
-qint64 SuccessWindow::roomForDice() const { return std::min(lstSuccess->room(), lstFailure->room()); }
+qint64 SuccessWindow::roomForDice() const { return std::min(m_successList->room(), m_failureList->room()); }
 
 void SuccessWindow::clearResults()
 {
-    lstSuccess->clear();
-    txtSuccess->clear();
-    lblRatio->clear();
-    lstFailure->clear();
+    m_successList->clear();
+    m_summaryLine->clear();
+    m_ratioLine->clear();
+    m_failureList->clear();
     layoutSummary();
 }
 
@@ -140,28 +138,28 @@ void SuccessWindow::layoutSummary()
     const auto tall = [](QLabel *l, const QRect &place) {
         return std::max(place.height(), l->heightForWidth(place.width()));
     };
-    txtSuccess->setGeometry(m_sentencePlace.x(), m_sentencePlace.y(), m_sentencePlace.width(),
-                            tall(txtSuccess, m_sentencePlace));
-    lblRatio->setGeometry(m_ratioPlace.x(), std::max(m_ratioPlace.y(), txtSuccess->geometry().bottom() + 1),
-                          m_ratioPlace.width(), tall(lblRatio, m_ratioPlace));
-    growToHold(lblRatio->parentWidget());
+    m_summaryLine->setGeometry(m_sentencePlace.x(), m_sentencePlace.y(), m_sentencePlace.width(),
+                            tall(m_summaryLine, m_sentencePlace));
+    m_ratioLine->setGeometry(m_ratioPlace.x(), std::max(m_ratioPlace.y(), m_summaryLine->geometry().bottom() + 1),
+                          m_ratioPlace.width(), tall(m_ratioLine, m_ratioPlace));
+    growToHold(m_ratioLine->parentWidget());
 }
 
 void SuccessWindow::showSummary(qint64 successes, qint64 dice)
 {
     const summary::Result r = summary::summarize(successes, dice);
-    txtSuccess->setText(r.sentence);
-    lblRatio->setVisible(r.ratioVisible);
+    m_summaryLine->setText(r.sentence);
+    m_ratioLine->setVisible(r.ratioVisible);
     if (r.ratioCaption)
-        lblRatio->setText(*r.ratioCaption);
+        m_ratioLine->setText(*r.ratioCaption);
     layoutSummary();
 }
 
 QStringList SuccessWindow::shownSummary() const
 {
-    QStringList shown{txtSuccess->text()};
-    if (lblRatio->isVisibleTo(lblRatio->parentWidget()) && !lblRatio->text().isEmpty())
-        shown << lblRatio->text();
+    QStringList shown{m_summaryLine->text()};
+    if (m_ratioLine->isVisibleTo(m_ratioLine->parentWidget()) && !m_ratioLine->text().isEmpty())
+        shown << m_ratioLine->text();
     return shown;
 }
 
@@ -173,7 +171,7 @@ void SuccessWindow::warnIfImpossible(const QString &target)
 {
     const Roller &roller = m_shell.roller();
     const int sides = roller.largestSides();
-    if (!optGreat->isChecked() || roller.rerollsSixes() || sides < 2
+    if (!m_greaterOption->isChecked() || roller.rerollsSixes() || sides < 2
         || text::toInt16(target).value_or(0) <= sides)
         return;
     m_shell.services().dialogs.message(tr("You can't possibly succede.\rYou only have %1 sides on a die.").arg(text::fromInt(sides)),

@@ -4,7 +4,7 @@
 // reference, then only hidden, shown and moved; a close from outside unticks
 // the success box, as the player would to hide it.
 
-#include "platform/form.h"
+#include "ui/form.h"
 #include "roles/successpanel.h"
 
 class ListBox;
@@ -45,9 +45,9 @@ private:
     void layoutSummary();
 
     Shell &m_shell;
-    TextBox *txtTargetNum;
-    QRadioButton *optGreat, *optLess;
-    ListBox *lstSuccess, *lstFailure;
-    ClickLabel *txtSuccess, *lblRatio;
+    TextBox *m_targetBox;
+    QRadioButton *m_greaterOption, *m_lessOption;
+    ListBox *m_successList, *m_failureList;
+    ClickLabel *m_summaryLine, *m_ratioLine;
     QRect m_sentencePlace, m_ratioPlace; // as laid out
 };

@@ -1,6 +1,7 @@
 # Checks that includes run one way: every project include names its folder,
 # points to a header of a lower layer (or of its own folder in the same
-# layer), and no two folders include each other, directly or round about.
+# layer), no two folders include each other, directly or round about, and
+# nothing outside tests/ includes from tests/.
 #   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -P includes.cmake
 
 # Layers come from layers.txt, written by the build: "rank|path" per line.
@@ -91,6 +92,23 @@ foreach(start IN LISTS folders)
     if(start IN_LIST reached)
         string(APPEND errors "folder ${start}/ includes itself round about: ${start} -> ${edges_${start}}\n")
     endif()
+endforeach()
+
+# What the tests hold is theirs: nothing outside tests/ (the program, the
+# benchmarks, the tools, the fuzz targets) includes from there.
+file(GLOB tops RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+set(all_sources "")
+foreach(top IN LISTS tops)
+    if(IS_DIRECTORY ${SOURCE_DIR}/${top} AND NOT top MATCHES "^(tests|build.*|\\..*)$")
+        file(GLOB_RECURSE here RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${top}/*.h ${SOURCE_DIR}/${top}/*.cpp)
+        list(APPEND all_sources ${here})
+    endif()
+endforeach()
+foreach(rel IN LISTS all_sources)
+    file(STRINGS ${SOURCE_DIR}/${rel} into_tests REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]tests/")
+    foreach(line IN LISTS into_tests)
+        string(APPEND errors "${SOURCE_DIR}/${rel}: ${line}: only tests/ includes from tests/\n")
+    endforeach()
 endforeach()
 
 if(errors)

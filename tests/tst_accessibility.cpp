@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "platform/accessibility.h"
+#include "ui/accessibility.h"
 #include "tests/support/appfixture.h"
 
 namespace {

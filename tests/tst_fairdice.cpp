@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 #include "dice/rollengine.h"
 #include "platform/systemservices.h"
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "platform/listbox.h"
+#include "ui/listbox.h"
 
 namespace {
 

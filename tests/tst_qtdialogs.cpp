@@ -11,9 +11,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/controls.h"
-#include "platform/entryrules.h"
-#include "platform/form.h"
+#include "ui/controls.h"
+#include "ui/entryrules.h"
+#include "ui/form.h"
 #include "platform/systemservices.h"
 #include "platform/textservices.h"
 

@@ -32,7 +32,7 @@
 #include "clock/alarmalert.h"
 #include "clock/clockwindow.h"
 #include "dice/multiroller.h"
-#include "platform/listbox.h"
+#include "ui/listbox.h"
 #include "roles/sharedstate.h"
 #include "tests/support/appfixture.h"
 

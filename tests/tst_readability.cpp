@@ -8,7 +8,7 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-#include "platform/controls.h"
+#include "ui/controls.h"
 #include "tests/support/appfixture.h"
 #include "tests/support/language.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 #include "dice/rollengine.h"
 #include "platform/systemservices.h"
 

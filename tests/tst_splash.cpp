@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/appicon.h"
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 #include "app/splashwindow.h"
 
 class TestSplash : public QObject {

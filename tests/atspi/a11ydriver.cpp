@@ -26,8 +26,8 @@
 #include <tuple>
 
 #include "app/mainwindow.h"
-#include "platform/accessibility.h"
-#include "tests/support/fakes.h"
+#include "ui/accessibility.h"
+#include "fakes/fakeservices.h"
 
 namespace {
 

@@ -25,6 +25,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+import xsession  # noqa: E402
+
 RATE = 8000            # recorded samples a second, 16-bit, mono
 QUIET = 0.01           # of full scale: below it, silence
 LONGEST_SILENCE = 1.0  # seconds, while the alert shows
@@ -37,19 +40,7 @@ work = tempfile.mkdtemp(prefix="alarmring-")
 
 
 def stop():
-    global children
-    for p in reversed(children):
-        if p.poll() is None:
-            try:
-                os.killpg(p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-    for p in children:
-        try:
-            p.wait(5)
-        except subprocess.TimeoutExpired:
-            os.killpg(p.pid, signal.SIGKILL)
-    children = []
+    xsession.stop_all(children)
     shutil.rmtree(work, ignore_errors=True)
 
 
@@ -68,9 +59,7 @@ def tail(path, lines=8):
 
 
 def start(command, env, **kwargs):
-    p = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, start_new_session=True, **kwargs)
-    children.append(p)
-    return p
+    return xsession.spawn(children, command, env=env, **kwargs)
 
 
 def start_server(env):

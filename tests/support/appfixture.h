@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "app/mainwindow.h"
-#include "platform/listbox.h"
+#include "ui/listbox.h"
 #include "dice/rollerwindow.h"
 #include "success/successwindow.h"
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 
 struct AppFixture {
     FakeServices fakes;

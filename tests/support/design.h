@@ -20,8 +20,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "platform/form.h"
-#include "platform/listbox.h"
+#include "ui/form.h"
+#include "ui/listbox.h"
 
 namespace design {
 

@@ -21,7 +21,7 @@
 
 #include "app/mainwindow.h"
 #include "platform/systemservices.h"
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 
 namespace {
 

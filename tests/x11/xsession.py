@@ -18,6 +18,31 @@ import time
 STEP_SECONDS = 15
 
 
+def spawn(children, command, **kwargs):
+    """Starts command in a process group of its own, added to children."""
+    kwargs.setdefault("stdin", subprocess.DEVNULL)
+    p = subprocess.Popen(command, start_new_session=True, **kwargs)
+    children.append(p)
+    return p
+
+
+def stop_all(children):
+    """Ends every group in children, newest first (SIGTERM, then SIGKILL
+    after 5 s), and empties the list."""
+    for p in reversed(children):
+        if p.poll() is None:
+            try:
+                os.killpg(p.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+    for p in children:
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(p.pid, signal.SIGKILL)
+    children.clear()
+
+
 class Session:
     def __init__(self):
         self.children = []
@@ -33,24 +58,10 @@ class Session:
         return env
 
     def spawn(self, command, **kwargs):
-        kwargs.setdefault("stdin", subprocess.DEVNULL)
-        p = subprocess.Popen(command, start_new_session=True, **kwargs)
-        self.children.append(p)
-        return p
+        return spawn(self.children, command, **kwargs)
 
     def stop(self):
-        for p in reversed(self.children):
-            if p.poll() is None:
-                try:
-                    os.killpg(p.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for p in self.children:
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                os.killpg(p.pid, signal.SIGKILL)
-        self.children = []
+        stop_all(self.children)
         shutil.rmtree(self.home, ignore_errors=True)
 
     def fail(self, message):

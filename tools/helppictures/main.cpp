@@ -43,9 +43,9 @@
 #include "help/callouts.h"
 #include "help/pages.h"
 #include "platform/appicon.h"
-#include "platform/listbox.h"
+#include "ui/listbox.h"
 #include "platform/twips.h"
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 #include "translations/translations.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/menus.h"
+#include "ui/menus.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/controls.h"
+#include "ui/controls.h"
 
 namespace {
 constexpr char captionProperty[] = "cubeteerCaption";

@@ -1,4 +1,4 @@
-#include "platform/workspacegrowth.h"
+#include "ui/workspacegrowth.h"
 
 #include <QChildEvent>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "platform/accessibility.h"
+#include "ui/accessibility.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/form.h"
+#include "ui/form.h"
 #include "platform/services.h"
 
 namespace {

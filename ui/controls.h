@@ -1,12 +1,12 @@
 #pragma once
 // Controls built from a table that reads like the window's design: name,
 // kind, caption, place and size in twips, container, tool tip, style. The
-// controls then grow as their content needs (platform/fitting.h).
+// controls then grow as their content needs (ui/fitting.h).
 
 #include <span>
 
-#include "platform/fitting.h"
-#include "platform/widgets.h"
+#include "ui/fitting.h"
+#include "ui/widgets.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
-#include "platform/entryrules.h"
+#include "ui/entryrules.h"
 
-#include "platform/controls.h"
+#include "ui/controls.h"
 #include "platform/services.h"
 #include "platform/textservices.h"
 

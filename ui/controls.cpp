@@ -1,4 +1,4 @@
-#include "platform/controls.h"
+#include "ui/controls.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "platform/accessibility.h"
-#include "platform/listbox.h"
+#include "ui/accessibility.h"
+#include "ui/listbox.h"
 #include "platform/twips.h"
 
 namespace {

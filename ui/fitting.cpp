@@ -1,4 +1,4 @@
-#include "platform/fitting.h"
+#include "ui/fitting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,9 +6,9 @@
 #include <QStyleOptionFrame>
 #include <QVariant>
 
-#include "platform/form.h"
+#include "ui/form.h"
 #include "platform/twips.h"
-#include "platform/widgets.h"
+#include "ui/widgets.h"
 
 namespace {
 // Around the controls inside a container, and between a label sizing itself

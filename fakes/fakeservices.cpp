@@ -1,4 +1,4 @@
-#include "tests/support/fakes.h"
+#include "fakes/fakeservices.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "platform/widgets.h"
+#include "ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
