@@ -170,26 +170,15 @@ Paired paired(const Timed &a, const Timed &b)
 // conversion to an integer is the floor).
 class LeanDraw {
 public:
-    explicit LeanDraw(quint64 seed) : m_state(mix(seed)) {}
+    explicit LeanDraw(quint64 seed) : m_state(MixingRandom::mix(seed)) {}
     qint32 die(qint16 sides)
     {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
-        const quint64 ticks = quint64(t.tv_sec) * 1000000000u + quint64(t.tv_nsec);
-        m_state = mix(m_state ^ mix(ticks + golden));
-        m_state += golden;
-        const float r = float(mix(m_state) >> 40) * (1.0f / 16777216.0f);
+        m_state = MixingRandom::reseeded(m_state, SystemClock::coarseTicks());
+        const float r = MixingRandom::drawn(m_state);
         return qint32(double(float(sides)) * double(r)) + 1;
     }
 
 private:
-    static constexpr quint64 golden = 0x9E3779B97F4A7C15ull;
-    static quint64 mix(quint64 z)
-    {
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
     quint64 m_state;
 };
 

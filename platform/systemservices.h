@@ -58,23 +58,27 @@ public:
         // The old state stays in the mix, so a clock that has not moved
         // still leads to a new state.
         const qint64 ticks = m_systemClock ? SystemClock::coarseTicks() : m_clock.ticks();
-        m_state = mix(m_state ^ mix(quint64(ticks) + golden));
+        m_state = reseeded(m_state, ticks);
     }
-    float next() override
-    {
-        m_state += golden;
-        // 24 bits: every fraction k / 2^24 is exact in single precision and < 1.
-        return float(mix(m_state) >> 40) * (1.0f / 16777216.0f);
-    }
+    float next() override { return drawn(m_state); }
 
-private:
-    static constexpr quint64 golden = 0x9E3779B97F4A7C15ull;
+    // The steps on a bare state, for a loop that draws without the object.
     static quint64 mix(quint64 z)
     {
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
+    static quint64 reseeded(quint64 state, qint64 ticks) { return mix(state ^ mix(quint64(ticks) + golden)); }
+    static float drawn(quint64 &state)
+    {
+        state += golden;
+        // 24 bits: every fraction k / 2^24 is exact in single precision and < 1.
+        return float(mix(state) >> 40) * (1.0f / 16777216.0f);
+    }
+
+private:
+    static constexpr quint64 golden = 0x9E3779B97F4A7C15ull;
 
     const Clock &m_clock;
     const bool m_systemClock; // read without a call

@@ -164,6 +164,21 @@ constexpr ControlRow twoBoxes[] = {
     {"txtSecond", Kind::Text, "abc", 120, 600, 900, 285},
     {"cmdGo", Kind::Button, "&Go", 120, 1080, 900, 495},
 };
+
+// A window with two boxes and a button, not yet shown.
+struct TwoBoxes {
+    explicit TwoBoxes(int width = 1500, int height = 1800)
+    {
+        form.setClientSize(width, height);
+        buildControls(&form, twoBoxes);
+        first = form.control<TextBox>(QStringLiteral("txtFirst"));
+        second = form.control<TextBox>(QStringLiteral("txtSecond"));
+        go = form.control<QPushButton>(QStringLiteral("cmdGo"));
+    }
+    Form form{QStringLiteral("frmTwoBoxes")};
+    TextBox *first, *second;
+    QPushButton *go;
+};
 } // namespace
 
 void TestQtDialogs::leaveCheckBoxKeepsTheFocusMove_data()
@@ -184,12 +199,10 @@ void TestQtDialogs::leaveCheckBoxKeepsTheFocusMove()
     QFETCH(QString, way);
     QFETCH(QString, focus);
     QtDialogs qt;
-    Form form(QStringLiteral("frmTwoBoxes"));
-    form.setClientSize(1500, 1800);
-    buildControls(&form, twoBoxes);
-    auto *first = form.control<TextBox>(QStringLiteral("txtFirst"));
-    auto *second = form.control<TextBox>(QStringLiteral("txtSecond"));
-    auto *go = form.control<QPushButton>(QStringLiteral("cmdGo"));
+    TwoBoxes twoBoxWindow;
+    Form &form = twoBoxWindow.form;
+    TextBox *first = twoBoxWindow.first, *second = twoBoxWindow.second;
+    QPushButton *go = twoBoxWindow.go;
     const auto any = [](const QString &) { return true; };
     const std::vector<entry::ChangeRow> changes{{first, any, {}, nullptr, nullptr, nullptr, nullptr},
                                                 {second, any, {}, nullptr, nullptr, nullptr, nullptr}};
@@ -250,12 +263,10 @@ void TestQtDialogs::focusBackAfterTheBox()
     QFETCH(QString, focus);
     QtDialogs qt;
     Dialogs &dialogs = qt;
-    Form form(QStringLiteral("frmTwoBoxes"));
-    form.setClientSize(1500, 1800);
-    buildControls(&form, twoBoxes);
-    auto *first = form.control<TextBox>(QStringLiteral("txtFirst"));
-    auto *second = form.control<TextBox>(QStringLiteral("txtSecond"));
-    auto *go = form.control<QPushButton>(QStringLiteral("cmdGo"));
+    TwoBoxes twoBoxWindow;
+    Form &form = twoBoxWindow.form;
+    TextBox *first = twoBoxWindow.first, *second = twoBoxWindow.second;
+    QPushButton *go = twoBoxWindow.go;
     const std::vector<entry::ChangeRow> changes{
         {first, [](const QString &t) { return text::isNumeric(t); }, QStringLiteral("A number."), nullptr, nullptr,
          nullptr, nullptr}};
@@ -309,10 +320,9 @@ void TestQtDialogs::rePromptOpensWhereTheFirstDid()
     QFETCH(QString, check);
     QFETCH(QStringList, answers);
     QtDialogs qt;
-    Form form(QStringLiteral("frmTwoBoxes"));
-    form.setClientSize(4500, 3000);
-    buildControls(&form, twoBoxes);
-    auto *first = form.control<TextBox>(QStringLiteral("txtFirst"));
+    TwoBoxes twoBoxWindow(4500, 3000);
+    Form &form = twoBoxWindow.form;
+    TextBox *first = twoBoxWindow.first;
     const auto number = [](const QString &t) { return text::toInt16(t).has_value(); };
     const std::vector<entry::ChangeRow> changes{{first, number, QStringLiteral("A number."), nullptr, nullptr,
                                                  nullptr, nullptr, QStringLiteral("A number from -32768 to 32767, please.")}};

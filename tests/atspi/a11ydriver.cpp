@@ -18,28 +18,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSocketNotifier>
 #include <QTest>
-#include <QTextStream>
 #include <QTimer>
-#include <cstdio>
 #include <tuple>
 
 #include "app/mainwindow.h"
 #include "ui/accessibility.h"
 #include "fakes/fakeservices.h"
+#include "tests/support/driver.h"
 
 namespace {
-
-QWidget *visibleNamed(const QString &name)
-{
-    QWidget *found = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        for (QWidget *w : top->findChildren<QWidget *>(name))
-            if (w->isVisible())
-                found = w;
-    return found;
-}
 
 void settle()
 {
@@ -74,12 +62,12 @@ QString run(FakeServices &fakes, MainWindow &main, const QString &line)
         QWindow *target = active->windowHandle();
         QTest::keyClick(target, Qt::Key(key));
     } else if (command == u"click") {
-        QWidget *w = visibleNamed(rest);
+        QWidget *w = driver::visibleNamed(rest);
         if (!w)
             return QStringLiteral("error no visible ") + rest;
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     } else if (command == u"type") {
-        auto *box = qobject_cast<QLineEdit *>(visibleNamed(line.section(u' ', 1, 1)));
+        auto *box = qobject_cast<QLineEdit *>(driver::visibleNamed(line.section(u' ', 1, 1)));
         if (!box)
             return QStringLiteral("error no box ") + line.section(u' ', 1, 1);
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
@@ -94,7 +82,7 @@ QString run(FakeServices &fakes, MainWindow &main, const QString &line)
         main.state().alarmMessage = rest;
         main.showAlarmAlert();
     } else if (command == u"read") {
-        QWidget *w = visibleNamed(rest);
+        QWidget *w = driver::visibleNamed(rest);
         if (!w)
             return QStringLiteral("error no visible ") + rest;
         settle();
@@ -127,16 +115,5 @@ int main(int argc, char **argv)
                      [&fakes] { fakes.timers.fire(QStringLiteral("announceTimer")); });
     announcing.start(Announcer::gapMs);
 
-    QTextStream out(stdout);
-    QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[1024];
-        if (!std::fgets(buffer, sizeof buffer, stdin)) {
-            QCoreApplication::exit(0);
-            return;
-        }
-        out << run(fakes, main, QString::fromUtf8(buffer).trimmed()) << Qt::endl;
-    });
-    out << "ready" << Qt::endl;
-    return QApplication::exec();
+    return driver::answerLines([&](const QString &line) { return run(fakes, main, line); });
 }

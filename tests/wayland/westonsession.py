@@ -95,30 +95,7 @@ class XServer(xsession.Session):
     program connecting just as a short-lived client (xprop, xdotool) left was
     hung up on while the server reset, now and then, and fell back to
     Wayland."""
-
-    def start_server(self):
-        if not shutil.which("Xvfb"):
-            self.fail("Xvfb is missing: tools/setup installs xvfb")
-        read_end, write_end = os.pipe()
-        server = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        end = time.monotonic() + STEP_SECONDS
-        os.set_blocking(read_end, False)
-        while not number.endswith(b"\n"):
-            try:
-                number += os.read(read_end, 16)
-            except BlockingIOError:
-                pass
-            if server.poll() is not None or time.monotonic() > end:
-                self.fail("Xvfb did not start (%s)" % ("it ended with status %s" % server.returncode
-                                                        if server.poll() is not None
-                                                        else "no display in %d s" % STEP_SECONDS))
-            time.sleep(0.02)
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+    server_options = ["-noreset"]
 
 
 def start(with_x=False):

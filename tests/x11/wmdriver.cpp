@@ -13,30 +13,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QSocketNotifier>
 #include <QTest>
-#include <QTextStream>
 #include <QTimer>
-#include <cstdio>
 
 #include "app/mainwindow.h"
 #include "platform/systemservices.h"
 #include "fakes/fakeservices.h"
+#include "tests/support/driver.h"
 
 namespace {
-
-QWidget *visibleNamed(const QString &name)
-{
-    QWidget *found = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->objectName() == name)
-            found = top;
-        for (QWidget *w : top->findChildren<QWidget *>(name))
-            if (w->isVisible())
-                found = w;
-    }
-    return found;
-}
 
 QString run(MainWindow &main, const QString &line)
 {
@@ -48,7 +33,7 @@ QString run(MainWindow &main, const QString &line)
             return QStringLiteral("error no item ") + name;
         QTimer::singleShot(0, a, &QAction::trigger);
     } else if (command == u"type") {
-        auto *box = qobject_cast<QLineEdit *>(visibleNamed(name));
+        auto *box = qobject_cast<QLineEdit *>(driver::visibleNamed(name));
         if (!box)
             return QStringLiteral("error no box ") + name;
         const QString text = line.section(u' ', 2);
@@ -58,7 +43,7 @@ QString run(MainWindow &main, const QString &line)
             QTest::keyClicks(box, text);
         });
     } else if (command == u"window" || command == u"close") {
-        QWidget *w = visibleNamed(name);
+        QWidget *w = driver::visibleNamed(name);
         if (!w || !w->isWindow())
             return QStringLiteral("error no window ") + name;
         if (command == u"close") {
@@ -87,16 +72,5 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&main))
         return 1;
 
-    QTextStream out(stdout);
-    QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[1024];
-        if (!std::fgets(buffer, sizeof buffer, stdin)) {
-            QCoreApplication::exit(0);
-            return;
-        }
-        out << run(main, QString::fromUtf8(buffer).trimmed()) << Qt::endl;
-    });
-    out << "ready" << Qt::endl;
-    return QApplication::exec();
+    return driver::answerLines([&](const QString &line) { return run(main, line); });
 }

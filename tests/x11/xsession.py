@@ -44,6 +44,8 @@ def stop_all(children):
 
 
 class Session:
+    server_options = []  # more of Xvfb's options
+
     def __init__(self):
         self.children = []
         self.home = tempfile.mkdtemp(prefix="xsession-")
@@ -85,8 +87,8 @@ class Session:
             self.fail("Xvfb is missing: tools/setup installs xvfb")
         read_end, write_end = os.pipe()
         server = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp"] + self.server_options, pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
         end = time.monotonic() + STEP_SECONDS
